@@ -32,9 +32,7 @@ MtlConvertSelMtlDlgCB::MtlConvertSelMtlDlgCB() : displayFlags(NUM_DISPLAY_CHECKS
     displayFlags.Set(DISPLAY_SCENE);
 }
 
-const RECT* MtlConvertSelMtlDlgCB::GetSavedRect() {
-    return savedRectValid ? &savedRect : nullptr;
-}
+const RECT* MtlConvertSelMtlDlgCB::GetSavedRect() { return savedRectValid ? &savedRect : nullptr; }
 
 int MtlConvertSelMtlDlgCB::AcceptSubMtl(Mtl* parent, Mtl* sub, int index) {
     (void)index;
