@@ -64,5 +64,5 @@ BigMtlScene BuildBigMtlScene() {
         ip->PutMtlToMtlEditor(m, slot);
     }
     int materials = MULTIS * (1 + OWN_SUBS) + LONE_NODES;
-    return {nodes, materials, materials};
+    return {nodes, materials, MULTIS, SHARED_SUBS};
 }

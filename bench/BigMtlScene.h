@@ -8,8 +8,9 @@
 struct BigMtlScene {
     int nodes;
     int materials;
-    // Rows of the flat list with every material shown.
-    int distinctMtls;
+    int multiMtls;
+    // Sub-materials each multi-material shares with others.
+    int sharedPerMulti;
 };
 
 // Builds the scene in the current host; answers its counts.

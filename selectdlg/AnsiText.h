@@ -3,6 +3,8 @@
 // character.
 #pragma once
 
+#include <string>
+
 // The code page whose lead bytes AnsiLeadByte answers for; 0 (the default) is
 // the system's current ANSI code page. Tests pin it to 932 (Japanese, with
 // lead bytes) or 1252 (Western, without).
@@ -18,3 +20,9 @@ bool AnsiLeadByte(unsigned char b);
 // the end of a text comes before any character. Negative, zero or positive.
 // Null counts as empty.
 int CompareAnsiText(const char* a, const char* b);
+
+// A key for s that compares (std::string::compare, bytes unsigned) exactly as
+// CompareAnsiText compares the texts: the text itself when the code page has
+// no lead bytes, else every character as two bytes, high byte first. Sorting
+// many texts decodes each once instead of once per comparison.
+std::string AnsiSortKey(const char* s);

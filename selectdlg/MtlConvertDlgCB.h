@@ -69,9 +69,10 @@ public:
     int AcceptMtl(Mtl* mtl) override;
 };
 
-// The one Add and the one Delete callback of the module, made on first use.
+// The one Add and the one Delete callback of the module, made on first use and
+// kept (with what they remember) until the module is unloaded.
 MtlConvertAddMtlDlgCB& TheAddMtlDlgCB();
 MtlConvertDelMtlDlgCB& TheDelMtlDlgCB();
-// Deletes both and forgets the shared window rectangle: the module does this
-// when it is unloaded, tests before each test.
+// Deletes both and forgets the shared window rectangle, as if the module had
+// just been loaded: each test starts from there.
 void ReleaseMtlDlgCBs();

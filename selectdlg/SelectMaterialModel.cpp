@@ -30,17 +30,17 @@ bool Contains(const BitArray& flags, const BitArray& bits) { return (flags & bit
 
 int CompareRecords(const Model::ListItemData* a, const Model::ListItemData* b, int byType) {
     if (byType) {
-        int c = CompareAnsiText(a->className.c_str(), b->className.c_str());
+        int c = a->className.compare(b->className);
         if (c != 0) return c;
     }
-    return CompareAnsiText(a->fullName.c_str(), b->fullName.c_str());
+    return a->fullName.compare(b->fullName);
 }
 
 void TakeSortTexts(Model::ListItemData* r) {
-    r->fullName = r->mtl->GetFullName().str_ref();
+    r->fullName = AnsiSortKey(r->mtl->GetFullName());
     CStr cls;
     r->mtl->GetClassName(cls);
-    r->className = cls.str_ref();
+    r->className = AnsiSortKey(cls);
 }
 
 int CompareRecordPointers(const void* a, const void* b, int byType) {
@@ -137,42 +137,33 @@ void Model::AddSceneMaterials() {
         stack.pop_back();
         for (int i = node->NumberOfChildren() - 1; i >= 0; --i)
             if (INode* child = node->GetChildNode(i)) stack.push_back(child);
-        Mtl* m = node->GetMtl();
-        if (!m) continue;
-        BitArray flags = Bits({ITEM_ENABLED, ITEM_IN_SCENE});
-        auto existing = topLevelOf.find(m);
-        if (existing != topLevelOf.end()) {
-            MarkExisting(existing->second, flags, Bits({ITEM_IN_SCENE}));
-            continue;
-        }
-        int decision = callback->AcceptNodeMtl(node, m);
-        if (decision == SELECT_SKIP) continue;
-        flags.Set(ITEM_ENABLED, decision == SELECT_ACCEPT);
-        AddMaterialTree(root, m, flags);
+        if (Mtl* m = node->GetMtl())
+            AddTopLevel(m, ITEM_IN_SCENE, [&] { return callback->AcceptNodeMtl(node, m); });
     }
 }
 
 void Model::AddMtlEditorMaterials() {
-    BitArray flags(NUM_ITEM_FLAGS);
     for (int slot = 0; slot < NUM_MTL_SLOTS; ++slot) {
         MtlBase* content = ip->GetMtlSlot(slot);
         // The editor's slots are filled from the first: an empty one ends them.
         if (!content) break;
         if (content->SuperClassID() != MATERIAL_CLASS_ID) continue;
         Mtl* m = static_cast<Mtl*>(content);
-        flags.ClearAll();
-        flags.Set(ITEM_ENABLED);
-        flags.Set(ITEM_IN_MTL_EDITOR);
-        auto existing = topLevelOf.find(m);
-        if (existing != topLevelOf.end()) {
-            MarkExisting(existing->second, flags, Bits({ITEM_IN_MTL_EDITOR}));
-            continue;
-        }
-        int decision = callback->AcceptMtlEditorMtl(m, slot);
-        if (decision == SELECT_SKIP) continue;
-        flags.Set(ITEM_ENABLED, decision == SELECT_ACCEPT);
-        AddMaterialTree(root, m, flags);
+        AddTopLevel(m, ITEM_IN_MTL_EDITOR, [&] { return callback->AcceptMtlEditorMtl(m, slot); });
     }
+}
+
+void Model::AddTopLevel(Mtl* m, int source, const std::function<int()>& accept) {
+    BitArray flags = Bits({ITEM_ENABLED, source});
+    auto existing = topLevelOf.find(m);
+    if (existing != topLevelOf.end()) {
+        MarkExisting(existing->second, flags, Bits({source}));
+        return;
+    }
+    int decision = accept();
+    if (decision == SELECT_SKIP) return;
+    flags.Set(ITEM_ENABLED, decision == SELECT_ACCEPT);
+    AddMaterialTree(root, m, flags);
 }
 
 bool Model::HasMaterial(Mtl* m) const { return recordOf.count(m) != 0; }

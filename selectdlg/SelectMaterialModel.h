@@ -5,6 +5,7 @@
 // is SelectMaterialDialog, which derives from this.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -53,7 +54,7 @@ public:
         // This material's occurrences in the order they were made.
         SubtreeItemData* firstOccurrence = nullptr;
         SubtreeItemData* lastOccurrence = nullptr;
-        // The texts the sort compares, taken once per sort.
+        // The texts the sort compares, decoded once per sort (AnsiSortKey).
         std::string fullName;
         std::string className;
     };
@@ -130,6 +131,11 @@ protected:
     Item* root;
 
 private:
+    // A material met at a top-level place, a node or an editor slot, reached
+    // from source (ITEM_IN_SCENE or ITEM_IN_MTL_EDITOR): the occurrence it has
+    // already is marked, else accept decides whether and how it is gathered.
+    void AddTopLevel(Mtl* m, int source, const std::function<int()>& accept);
+
     // The record of each material, and its latest top-level occurrence: big
     // scenes meet the same materials many times.
     std::unordered_map<Mtl*, ListItemData*> recordOf;

@@ -360,6 +360,8 @@ TEST_F(SelectMaterialModelTest, AnsiTextComparison) {
         EXPECT_EQ((c > 0) - (c < 0), r.sign) << r.cp << ": \"" << r.a << "\" vs \"" << r.b << "\"";
         int back = CompareAnsiText(r.b, r.a);
         EXPECT_EQ((back > 0) - (back < 0), -r.sign) << r.cp << ": reversed";
+        int keys = AnsiSortKey(r.a).compare(AnsiSortKey(r.b));
+        EXPECT_EQ((keys > 0) - (keys < 0), r.sign) << r.cp << ": sort keys";
     }
 }
 

@@ -1,9 +1,11 @@
 // The material converter's Add and Delete buttons: their dialogs, run for
 // real over a converter's target list and a scene.
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "BigMtlScene.h"
 #include "DialogDriver.h"
 #include "HostTest.h"
 #include "ListBoxRows.h"
@@ -23,6 +25,12 @@ typedef std::vector<std::string> Lines;
 using ListBoxRows::Rows;
 
 std::string Std(const char* name) { return std::string(name) + "  ( Standard )"; }
+
+double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(f.QuadPart);
+}
 
 class MtlListButtonsTest : public HostTest {
 protected:
@@ -139,6 +147,50 @@ TEST_F(MtlListButtonsTest, OnlyConvertibleMaterialsAreOffered) {
     });
 }
 
+TEST_F(MtlListButtonsTest, WhatEachDialogAccepts) {
+    StdMtl* target = Scene::Standard("target");
+    StdMtl* other = Scene::Standard("other");
+    Mtl* vrn2 = Scene::Vrn2();
+    Mtl* vrn3 = Scene::Vrn3();
+    Mtl* multi = Scene::Multi(0);
+    Mtl* compatible = Scene::StdCompatible();
+    for (Mtl* m : std::vector<Mtl*>{target, other, vrn2, vrn3, multi, compatible}) Scene::Node(m);
+    MtlConvList list = {MtlConvData(target)};
+    MtlConvertSelMtlDlgCB* add = &TheAddMtlDlgCB();
+    MtlConvertSelMtlDlgCB* del = &TheDelMtlDlgCB();
+    add->Attach(nullptr, &list);
+    del->Attach(nullptr, &list);
+    // A null parent: the material of a node and of an editor slot.
+    // clang-format off
+    struct Row { const char* name; Mtl* parent; Mtl* mtl; int add; int del; } rows[] = {
+        {"Standard",                  nullptr, other,      SELECT_ACCEPT, SELECT_HIDE},
+        {"a target",                  nullptr, target,     SELECT_HIDE,   SELECT_ACCEPT},
+        {"Varnel 2",                  nullptr, vrn2,       SELECT_ACCEPT, SELECT_HIDE},
+        {"standard-compatible",       nullptr, compatible, SELECT_ACCEPT, SELECT_HIDE},
+        {"Varnel 3",                  nullptr, vrn3,       SELECT_HIDE,   SELECT_HIDE},
+        {"multi",                     nullptr, multi,      SELECT_HIDE,   SELECT_HIDE},
+        {"Standard in a multi",       multi,   other,      SELECT_ACCEPT, SELECT_HIDE},
+        {"a target in a multi",       multi,   target,     SELECT_HIDE,   SELECT_ACCEPT},
+        {"Standard in a Varnel 2",    vrn2,    other,      SELECT_SKIP,   SELECT_SKIP},
+        {"a target in a Varnel 3",    vrn3,    target,     SELECT_SKIP,   SELECT_SKIP},
+    };
+    // clang-format on
+    INode* node = Scene::Node(nullptr);
+    for (const Row& r : rows) {
+        if (r.parent) {
+            EXPECT_EQ(add->AcceptSubMtl(r.parent, r.mtl, 0), r.add) << r.name;
+            EXPECT_EQ(del->AcceptSubMtl(r.parent, r.mtl, 0), r.del) << r.name;
+        } else {
+            EXPECT_EQ(add->AcceptNodeMtl(node, r.mtl), r.add) << r.name;
+            EXPECT_EQ(add->AcceptMtlEditorMtl(r.mtl, 0), r.add) << r.name;
+            EXPECT_EQ(del->AcceptNodeMtl(node, r.mtl), r.del) << r.name;
+            EXPECT_EQ(del->AcceptMtlEditorMtl(r.mtl, 0), r.del) << r.name;
+        }
+    }
+    add->Detach();
+    del->Detach();
+}
+
 TEST_F(MtlListButtonsTest, DeleteListsTargetsBySceneEditorOrNowhere) {
     StdMtl* onNode = Scene::Standard("on node");
     StdMtl* asSub = Scene::Standard("as sub");
@@ -243,6 +295,42 @@ TEST_F(MtlListButtonsTest, SettingsAreRememberedPerButtonAndTheRectangleIsShared
         EXPECT_EQ(r.bottom, moved.bottom);
         DialogDriver::Click(dlg, IDCANCEL);
     });
+}
+
+// How long the Add dialog takes to open on a production-sized scene
+// (gathering, sorting and filling the list) and to switch to the subtree
+// display. The figures are printed for people; only what the dialog shows is
+// checked, never the time.
+TEST_F(MtlListButtonsTest, AddOnAProductionSizedScene) {
+    BigMtlScene scene = BuildBigMtlScene();
+    MtlConvList targets;
+    LARGE_INTEGER start, open, switchStart, switchEnd;
+    int flatRows = 0, subtreeRows = 0;
+    DialogDriver driver;
+    driver.Then([&](HWND dlg) {
+        QueryPerformanceCounter(&open);
+        HWND list = GetDlgItem(dlg, IDC_MTL_LIST);
+        flatRows = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+        QueryPerformanceCounter(&switchStart);
+        DialogDriver::Click(dlg, IDC_CHK_DISPLAY_SUBTREE);
+        QueryPerformanceCounter(&switchEnd);
+        subtreeRows = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+        DialogDriver::Click(dlg, IDCANCEL);
+    });
+    QueryPerformanceCounter(&start);
+    AddTargetMtls(targets, nullptr);
+
+    // Every Standard material of the scene is offered once; the
+    // multi-materials are hidden. In the subtree display the shared
+    // sub-materials show under each of their parents.
+    const int standards = scene.materials - scene.multiMtls;
+    EXPECT_EQ(flatRows, standards);
+    EXPECT_EQ(subtreeRows, standards + scene.sharedPerMulti * scene.multiMtls);
+    std::printf("scene: %d nodes, %d materials\n", scene.nodes, scene.materials);
+    std::printf("opening the Add dialog (gather, sort, fill %d rows): %.3f s\n", flatRows,
+                Seconds(start, open));
+    std::printf("switching to the subtree display (%d rows): %.3f s\n", subtreeRows,
+                Seconds(switchStart, switchEnd));
 }
 
 }  // namespace

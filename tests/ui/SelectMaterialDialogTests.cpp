@@ -97,6 +97,22 @@ protected:
         return r;
     }
 
+    // A Standard material "shared" under two multi-materials "one" and "two",
+    // each shown by a node.
+    struct SharedSub {
+        StdMtl* shared;
+        MultiMtl* one;
+        MultiMtl* two;
+    };
+    static SharedSub SharedUnderTwo() {
+        SharedSub s = {Scene::Standard("shared"), Scene::Multi(1, "one"), Scene::Multi(1, "two")};
+        s.one->SetSubMtl(0, s.shared);
+        s.two->SetSubMtl(0, s.shared);
+        Scene::Node(s.one);
+        Scene::Node(s.two);
+        return s;
+    }
+
     TestCallback cb;
 };
 
@@ -241,14 +257,8 @@ TEST_F(SelectMaterialDialogTest, InvertOneRowOfTheFlatList) {
 
 TEST_F(SelectMaterialDialogTest, EveryRowOfAMaterialFollowsTheCaretRow) {
     // "shared" shows on three rows: at top level and under two parents.
-    StdMtl* shared = Scene::Standard("shared");
-    MultiMtl* one = Scene::Multi(1, "one");
-    MultiMtl* two = Scene::Multi(1, "two");
-    one->SetSubMtl(0, shared);
-    two->SetSubMtl(0, shared);
-    Scene::Node(one);
-    Scene::Node(two);
-    Scene::Node(shared);
+    SharedSub scene = SharedUnderTwo();
+    Scene::Node(scene.shared);
     cb.flatList = 0;
     Run([&](HWND dlg, HWND list) {
         const std::string sub = "    " + Std("shared");
@@ -266,20 +276,14 @@ TEST_F(SelectMaterialDialogTest, EveryRowOfAMaterialFollowsTheCaretRow) {
         EXPECT_EQ(Rows(list), Lines({Sel(Multi("one")), sub, Std("shared"), Multi("two"), sub}));
         Click(dlg, IDOK);
     });
-    EXPECT_EQ(cb.result, (std::vector<Mtl*>{one}));
+    EXPECT_EQ(cb.result, (std::vector<Mtl*>{scene.one}));
 }
 
 TEST_F(SelectMaterialDialogTest, InvertInTheSubtreeLeavesTheRowsAsTheyAre) {
     // Invert flips every row and does not make the rows of one material agree
     // again. Selecting a row moves the caret to it, so the caret ends on the
     // last row that became selected: OK returns the materials with a selected row.
-    StdMtl* shared = Scene::Standard("shared");
-    MultiMtl* one = Scene::Multi(1, "one");
-    MultiMtl* two = Scene::Multi(1, "two");
-    one->SetSubMtl(0, shared);
-    two->SetSubMtl(0, shared);
-    Scene::Node(one);
-    Scene::Node(two);
+    SharedSub scene = SharedUnderTwo();
     cb.flatList = 0;
     Run([&](HWND dlg, HWND list) {
         const std::string sub = "    " + Std("shared");
@@ -294,7 +298,7 @@ TEST_F(SelectMaterialDialogTest, InvertInTheSubtreeLeavesTheRowsAsTheyAre) {
         Click(dlg, IDC_SELECT_INVERT);
         Click(dlg, IDOK);
     });
-    EXPECT_EQ(cb.result, (std::vector<Mtl*>{one, shared, two}));
+    EXPECT_EQ(cb.result, (std::vector<Mtl*>{scene.one, scene.shared, scene.two}));
 }
 
 TEST_F(SelectMaterialDialogTest, HidingThroughADisplayCheckDeselects) {
