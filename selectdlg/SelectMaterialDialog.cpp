@@ -244,6 +244,8 @@ BOOL SelectMaterialDialog::OnSortByType(HWND hDlg, HWND control, UINT code) {
 }
 
 void SelectMaterialDialog::ChangeEveryRow(RowChange change) {
+    // Drawn once at the end, however many rows change.
+    StopListRedraw();
     int n = static_cast<int>(SendMessageA(hList, LB_GETCOUNT, 0, 0));
     for (int r = 0; r < n; ++r) {
         BOOL select = change == RowChange::Select ? TRUE
@@ -252,6 +254,7 @@ void SelectMaterialDialog::ChangeEveryRow(RowChange change) {
                           : SendMessageA(hList, LB_GETSEL, static_cast<WPARAM>(r), 0) <= 0;
         SendMessageA(hList, LB_SETSEL, static_cast<WPARAM>(select), static_cast<LPARAM>(r));
     }
+    RedrawList();
     SyncSelection(false);
 }
 
@@ -322,16 +325,18 @@ void SelectMaterialDialog::AddRow(const char* text, const void* itemData, bool s
     if (selected) SendMessageA(hList, LB_SETSEL, TRUE, row);
 }
 
-void SelectMaterialDialog::BeginRows(int expected) {
-    // Big scenes give thousands of rows: drawn once, when all are in.
-    SendMessageA(hList, WM_SETREDRAW, FALSE, 0);
-    SendMessageA(hList, LB_RESETCONTENT, 0, 0);
-    SendMessageA(hList, LB_INITSTORAGE, static_cast<WPARAM>(expected), 0);
-}
+void SelectMaterialDialog::StopListRedraw() { SendMessageA(hList, WM_SETREDRAW, FALSE, 0); }
 
-void SelectMaterialDialog::EndRows() {
+void SelectMaterialDialog::RedrawList() {
     SendMessageA(hList, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hList, nullptr, TRUE);
+}
+
+void SelectMaterialDialog::BeginRows(int expected) {
+    // Big scenes give thousands of rows: drawn once, when all are in.
+    StopListRedraw();
+    SendMessageA(hList, LB_RESETCONTENT, 0, 0);
+    SendMessageA(hList, LB_INITSTORAGE, static_cast<WPARAM>(expected), 0);
 }
 
 void SelectMaterialDialog::FillFlatList() {
@@ -341,7 +346,7 @@ void SelectMaterialDialog::FillFlatList() {
         if (!r->IsVisible()) continue;
         AddRow(r->mtl->GetFullName().data(), r, r->flags[ITEM_SELECTED] != 0);
     }
-    EndRows();
+    RedrawList();
 }
 
 void SelectMaterialDialog::FillSubtreeList() {
@@ -362,7 +367,7 @@ void SelectMaterialDialog::FillSubtreeList() {
         text[indent + len] = '\0';
         AddRow(text, n, d->owner->flags[ITEM_SELECTED] != 0);
     }
-    EndRows();
+    RedrawList();
 }
 
 SelectMaterialDialog::ListItemData* SelectMaterialDialog::RowRecord(int row) {
@@ -409,7 +414,7 @@ void SelectMaterialDialog::SyncSelection(bool fromUser) {
     if (!fromUser) return;
 
     // Every row of a material follows, drawn once at the end.
-    SendMessageA(hList, WM_SETREDRAW, FALSE, 0);
+    StopListRedraw();
     LRESULT anchor = SendMessageA(hList, LB_GETANCHORINDEX, 0, 0);
     for (int r = 0; r < rows; ++r) {
         if (rowState[static_cast<size_t>(r)] != a &&
@@ -418,7 +423,6 @@ void SelectMaterialDialog::SyncSelection(bool fromUser) {
     }
     SendMessageA(hList, LB_SETSEL, static_cast<WPARAM>(a), static_cast<LPARAM>(caret));
     SendMessageA(hList, LB_SETANCHORINDEX, static_cast<WPARAM>(anchor), 0);
-    SendMessageA(hList, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(hList, nullptr, TRUE);
+    RedrawList();
     UpdateWindow(hList);
 }

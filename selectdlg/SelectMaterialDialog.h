@@ -59,9 +59,12 @@ private:
     void ChangeEveryRow(RowChange change);
     // The material record a row of the list box shows.
     ListItemData* RowRecord(int row);
+    // The list box draws nothing between these two; the second draws it anew.
+    void StopListRedraw();
+    void RedrawList();
+    // Empties the list box for a refill of about expected rows.
     void BeginRows(int expected);
     void AddRow(const char* text, const void* itemData, bool selected);
-    void EndRows();
 };
 
 // The display check boxes, in the order of the display flags.

@@ -60,9 +60,10 @@ public:
     virtual SubtreeItem* Next() { return firstChild ? firstChild : NextOutside(); }
 
     // Orders the children of every node of this subtree by compare (negative,
-    // zero, positive like strcmp). Children that compare equal keep their
-    // earlier order: the sort is stable, and whenever no two children compare
-    // equal the order is the one any correct sort gives.
+    // zero, positive like strcmp). A stable O(n log n) sort: whenever children
+    // compare unequal the order is exactly the one a pairwise exchange sort
+    // gives, and children that compare equal keep their earlier order, so big
+    // multi-materials sort fast and ties never reshuffle.
     template <class Compare>
     void Sort(Compare compare) {
         if (firstChild && firstChild->next) {
