@@ -45,13 +45,19 @@ void EnsureWindows() {
     PanelState& p = Panel();
     if (p.mainWnd && IsWindow(p.mainWnd)) return;
     HINSTANCE hInst = SdkModule();
-    WNDCLASSA wc = {};
+    WNDCLASSEXA wc = {};
+    wc.cbSize = sizeof wc;
     wc.lpfnWndProc = DefWindowProcA;
     wc.hInstance = hInst;
-    wc.lpszClassName = kMainClass;
-    RegisterClassA(&wc);
     wc.lpszClassName = kPanelClass;
-    RegisterClassA(&wc);
+    RegisterClassExA(&wc);
+    // Plug-in dialogs take their caption icon from the main window's class.
+    wc.lpszClassName = kMainClass;
+    wc.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+    wc.hIconSm = static_cast<HICON>(LoadImageA(nullptr, IDI_APPLICATION, IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    RegisterClassExA(&wc);
     p.mainWnd = CreateWindowExA(0, kMainClass, "Stand-in host", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600,
                                 nullptr, nullptr, hInst, nullptr);
     p.utilityPanel = CreateWindowExA(0, kPanelClass, "Utilities", WS_CHILD | WS_VISIBLE, 0, 0, 220,
