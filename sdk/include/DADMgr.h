@@ -16,59 +16,30 @@ class SDKAPI DADMgr {
 public:
     virtual ~DADMgr() = default;
 
+    // Every operation answers "nothing" unless a manager says otherwise.
+
     // The super class of what a drag from hwnd at p carries; 0 when nothing.
-    virtual SClass_ID GetDragType(HWND hwnd, POINT p) {
-        (void)hwnd;
-        (void)p;
-        return 0;
-    }
+    virtual SClass_ID GetDragType(HWND /*hwnd*/, POINT /*p*/) { return 0; }
     // Whether a drag from hwnd makes a new object rather than an instance.
-    virtual BOOL IsNew(HWND hwnd, POINT p, SClass_ID type) {
-        (void)hwnd;
-        (void)p;
-        (void)type;
-        return FALSE;
-    }
+    virtual BOOL IsNew(HWND /*hwnd*/, POINT /*p*/, SClass_ID /*type*/) { return FALSE; }
     // Whether dropThis, dragged from hfrom, may be dropped on hto at p.
-    virtual BOOL OkToDrop(ReferenceTarget* dropThis, HWND hfrom, HWND hto, POINT p, SClass_ID type,
-                          BOOL isNew = FALSE) {
-        (void)dropThis;
-        (void)hfrom;
-        (void)hto;
-        (void)p;
-        (void)type;
-        (void)isNew;
+    virtual BOOL OkToDrop(ReferenceTarget* /*dropThis*/, HWND /*hfrom*/, HWND /*hto*/, POINT /*p*/,
+                          SClass_ID /*type*/, BOOL /*isNew*/ = FALSE) {
         return FALSE;
     }
     // A cursor of the manager's own while over hto; null for the host's.
-    virtual HCURSOR DropCursor(ReferenceTarget* dropThis, HWND hfrom, HWND hto, POINT p,
-                               SClass_ID type, BOOL isNew = FALSE) {
-        (void)dropThis;
-        (void)hfrom;
-        (void)hto;
-        (void)p;
-        (void)type;
-        (void)isNew;
+    virtual HCURSOR DropCursor(ReferenceTarget* /*dropThis*/, HWND /*hfrom*/, HWND /*hto*/,
+                               POINT /*p*/, SClass_ID /*type*/, BOOL /*isNew*/ = FALSE) {
         return nullptr;
     }
     virtual int SlotOwner() { return OWNER_MTL_TEX; }
     // The object a drag from hwnd at p carries, or null: then nothing is dragged.
-    virtual ReferenceTarget* GetInstance(HWND hwnd, POINT p, SClass_ID type) {
-        (void)hwnd;
-        (void)p;
-        (void)type;
+    virtual ReferenceTarget* GetInstance(HWND /*hwnd*/, POINT /*p*/, SClass_ID /*type*/) {
         return nullptr;
     }
     // dropThis was dropped on hwnd at p; srcMgr is the manager of the source.
-    virtual void Drop(ReferenceTarget* dropThis, HWND hwnd, POINT p, SClass_ID type,
-                      DADMgr* srcMgr = nullptr, BOOL bSrcClone = FALSE) {
-        (void)dropThis;
-        (void)hwnd;
-        (void)p;
-        (void)type;
-        (void)srcMgr;
-        (void)bSrcClone;
-    }
+    virtual void Drop(ReferenceTarget* /*dropThis*/, HWND /*hwnd*/, POINT /*p*/, SClass_ID /*type*/,
+                      DADMgr* /*srcMgr*/ = nullptr, BOOL /*bSrcClone*/ = FALSE) {}
     // Whether the manager handles drags that stay within its own window.
     virtual BOOL LocalDragAndDrop() { return FALSE; }
 };
