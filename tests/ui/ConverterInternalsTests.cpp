@@ -1,13 +1,14 @@
-// Pieces of the material converter that the host cannot reach through the
-// module: the option word read from the panel and the list clearing outside an
-// undo step. The converter's code is linked into this program, which stands in
-// for the module (its resources included).
+// Pieces of the two utilities that the host cannot reach through the module:
+// the option word read from the panel, the list clearing outside an undo step,
+// the cut of the line converter's suffix. The utilities' code is linked into
+// this program, which stands in for the module (its resources included).
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ConvertOptions.h"
 #include "HostTest.h"
+#include "LineConverterPanel.h"
 #include "PanelHelpers.h"
 #include "SceneBuilder.h"
 #include "StdMtl.h"
@@ -83,6 +84,31 @@ TEST_F(MtlConverterInternalsTest, ClearingOutsideAHoldLeavesNoRecord) {
     EXPECT_TRUE(theMtlConverter.targetList.empty());
     EXPECT_EQ(SendDlgItemMessageA(panel, IDC_TARGET_LIST, LB_GETCOUNT, 0, 0), 0);
     EXPECT_EQ(theHold.NumUndoSteps(), 0);
+}
+
+TEST(LineConverterInternals, CutNeverSplitsADoubleByteCharacter) {
+    // In code page 932, 0x82 (\202) leads a double-byte character and 0xA0
+    // (\240) can trail one.
+    struct Row {
+        const char* name;
+        const char* text;
+        int maxBytes;
+        UINT codePage;
+        int expected;
+    } rows[] = {
+        {"single bytes, cut at the limit", "abcdef", 4, 932, 4},
+        {"shorter than the limit", "ab", 4, 932, 2},
+        {"empty", "", 4, 932, 0},
+        {"pair inside the limit", "a\202\240b", 4, 932, 4},
+        {"pair ending at the limit", "ab\202\240c", 4, 932, 4},
+        {"limit between lead and trail byte", "abc\202\240", 4, 932, 3},
+        {"lead byte that ends the text", "ab\202", 4, 932, 2},
+        {"a lead byte value in trail place belongs to its pair", "\202\202\202\240", 3, 932, 2},
+        {"single-byte code page: 0x82 is a character", "abc\202\240", 4, 1252, 4},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(CharBoundaryLength(row.text, row.maxBytes, row.codePage), row.expected)
+            << row.name;
 }
 
 }  // namespace
