@@ -153,6 +153,23 @@ TEST_F(LineConverterTest, StateSurvivesClosingAndReopening) {
     }
 }
 
+TEST_F(LineConverterTest, PageTheHostCannotMakeLeavesTheSavedState) {
+    HWND panel = Open();
+    Click(panel, IDC_CHK_ADD_SUFFIX);
+    SetWindowTextA(Edit(panel), "_mine");
+    Close();
+
+    StandIn::FailNextRollupPage();
+    EXPECT_EQ(Open(), nullptr);
+    Close();
+
+    panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(Checked(panel, IDC_CHK_DELETE_VRN2_LINES));
+    EXPECT_TRUE(Checked(panel, IDC_CHK_ADD_SUFFIX));
+    EXPECT_EQ(DialogDriver::Text(Edit(panel)), "_mine");
+}
+
 TEST_F(LineConverterTest, LongSuffixIsCutToItsLimit) {
     HWND panel = Open();
     std::string longText(400, 'x');
