@@ -159,9 +159,7 @@ TEST_F(LineConverterTest, PageTheHostCannotMakeLeavesTheSavedState) {
     SetWindowTextA(Edit(panel), "_mine");
     Close();
 
-    StandIn::FailNextRollupPage();
-    EXPECT_EQ(Open(), nullptr);
-    Close();
+    OpenAndCloseWithoutAPage(1);
 
     panel = Open();
     ASSERT_NE(panel, nullptr);

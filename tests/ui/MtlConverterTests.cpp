@@ -265,9 +265,7 @@ TEST_F(MtlConverterTest, PageTheHostCannotMakeLeavesTheSavedOptions) {
     Click(panel, IDC_CHK_HIGHLIGHT_ADD);
     Close();
 
-    StandIn::FailNextRollupPage();
-    EXPECT_EQ(Open(), nullptr);
-    Close();
+    OpenAndCloseWithoutAPage(0);
 
     panel = Open();
     ASSERT_NE(panel, nullptr);
