@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The project's one test command: installs whatever Debian packages are missing,
-# then builds and tests the native build (with sanitizers) and the Windows build
-# (cross-compiled, tests under Wine). Both are tested even when the first fails;
-# the exit code is non-zero if anything failed.
+# then builds and tests the native build (with sanitizers) and the Windows builds
+# for both processors (cross-compiled, tests under Wine; the 32-bit one under
+# Wine's 32-bit side). Every build is tested even when an earlier one fails; the
+# exit code is non-zero if anything failed.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
@@ -19,21 +20,33 @@ readonly required_packages=(
     wine64
     # /usr/bin/wine and wineserver: wine64 only recommends it.
     wine
+    # The 32-bit Windows build and the Wine that runs its programs.
+    g++-mingw-w64-i686-posix
+    binutils-mingw-w64-i686
+    wine32:i386
 )
+
+# wine32 is a package of the i386 architecture.
+readonly required_architectures=(i386)
 
 log() {
     echo "==> $*"
 }
 
 install_missing_packages() {
-    local missing=() package status
+    local missing=() missing_architectures=() package status architecture
     for package in "${required_packages[@]}"; do
         status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) || status=
         if [[ $status != "install ok installed" ]]; then
             missing+=("$package")
         fi
     done
-    if ((${#missing[@]} == 0)); then
+    for architecture in "${required_architectures[@]}"; do
+        if ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
+            missing_architectures+=("$architecture")
+        fi
+    done
+    if ((${#missing[@]} == 0 && ${#missing_architectures[@]} == 0)); then
         return 0
     fi
 
@@ -45,6 +58,10 @@ install_missing_packages() {
         }
         sudo=(sudo)
     fi
+    for architecture in "${missing_architectures[@]}"; do
+        log "adding the package architecture $architecture"
+        "${sudo[@]}" dpkg --add-architecture "$architecture" || return 1
+    done
     log "installing ${missing[*]}"
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q &&
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
@@ -94,35 +111,45 @@ else
 fi
 log "native: $native_result ($((SECONDS - start)) s)"
 
-log "windows: configure and build (Wine prefix prepared meanwhile)"
-start=$SECONDS
-mkdir -p build/windows
-bash cmake/run-wine-tests.sh --prefix-only build/windows &
-prefix_pid=$!
-if cmake --preset windows && cmake --build --preset windows -j2; then
-    built=1
-else
-    built=0
-fi
-prefix_status=0
-wait "$prefix_pid" || prefix_status=$?
-if ((!built)); then
-    windows_result="build FAILED"
-elif ((prefix_status != 0)); then
-    windows_result="Wine prefix FAILED"
-else
-    log "windows: test under Wine"
-    if run_ctest build/windows/ctest.log bash cmake/run-wine-tests.sh build/windows; then
-        windows_result=passed
+# windows_build <preset> <build dir>: configures and builds a Windows preset
+# while its Wine prefix is prepared, then runs its tests under Wine; sets
+# windows_result.
+windows_build() {
+    local preset=$1 dir=$2 start=$SECONDS built prefix_pid prefix_status=0
+    log "$preset: configure and build (Wine prefix prepared meanwhile)"
+    mkdir -p "$dir"
+    bash cmake/run-wine-tests.sh --prefix-only "$dir" &
+    prefix_pid=$!
+    if cmake --preset "$preset" && cmake --build --preset "$preset" -j2; then
+        built=1
     else
-        windows_result="tests FAILED"
+        built=0
     fi
-fi
-log "windows: $windows_result ($((SECONDS - start)) s)"
+    wait "$prefix_pid" || prefix_status=$?
+    if ((!built)); then
+        windows_result="build FAILED"
+    elif ((prefix_status != 0)); then
+        windows_result="Wine prefix FAILED"
+    else
+        log "$preset: test under Wine"
+        if run_ctest "$dir/ctest.log" bash cmake/run-wine-tests.sh "$dir"; then
+            windows_result=passed
+        else
+            windows_result="tests FAILED"
+        fi
+    fi
+    log "$preset: $windows_result ($((SECONDS - start)) s)"
+}
+
+windows_build windows build/windows
+windows_x64_result=$windows_result
+windows_build windows-x86 build/windows-x86
+windows_x86_result=$windows_result
 
 echo
-echo "native:  $native_result"
-echo "windows: $windows_result"
+echo "native:      $native_result"
+echo "windows x64: $windows_x64_result"
+echo "windows x86: $windows_x86_result"
 echo "Total: $tests_passed passed, $tests_failed failed"
 
-[[ $native_result == passed && $windows_result == passed ]]
+[[ $native_result == passed && $windows_x64_result == passed && $windows_x86_result == passed ]]

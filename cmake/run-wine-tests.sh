@@ -38,8 +38,14 @@ command -v wineserver >/dev/null || die "wineserver is not installed"
 prefix_stamp="$WINEPREFIX/.vrn3-prefix-complete"
 prefix_log="$build_dir/wineprefix-setup.log"
 
+# Wine's 32-bit side: with it a 64-bit prefix needs the 32-bit system in its
+# syswow64 folder (wine64 alone leaves that empty), and a
+# prefix made before it was installed cannot start any program.
+wine32_loader=/usr/lib/wine/wine
+
 prefix_is_complete() {
-    [[ -f $prefix_stamp ]] && grep -q '"Graphics"="null"' "$WINEPREFIX/user.reg" 2>/dev/null
+    [[ -f $prefix_stamp ]] && grep -q '"Graphics"="null"' "$WINEPREFIX/user.reg" 2>/dev/null &&
+        { [[ ! -x $wine32_loader ]] || [[ -f $WINEPREFIX/drive_c/windows/syswow64/kernel32.dll ]]; }
 }
 
 create_prefix() {

@@ -23,13 +23,6 @@ DWORD WINAPI NoProgressWork(LPVOID arg) {
     return 0;
 }
 
-void ShowWarning(HWND panel, int textId) {
-    // The caption is copied first: both texts come through the one buffer.
-    CStr caption(LoadResText(IDS_MTL_CONVERTER));
-    const char* text = LoadResText(textId);
-    MessageBoxA(panel, text ? text : "", caption, MB_ICONWARNING | MB_OK);
-}
-
 // Puts newMtl in every place of the scene where mtl is: editor slots, node and
 // parameter-block references, sub-material slots of parents other than Varnel 3
 // materials. Answers whether it was put anywhere.
@@ -111,7 +104,7 @@ void Vrn3MtlConverter::ConvertMtlList(HWND panel) {
         if (held && held->SuperClassID() == MATERIAL_CLASS_ID)
             reference = static_cast<Mtl*>(static_cast<MtlBase*>(held));
         if (!reference) {
-            ShowWarning(panel, IDS_SELECT_REFERENCE_MTL);
+            ShowMtlConverterWarning(panel, IDS_SELECT_REFERENCE_MTL);
             return;
         }
     }

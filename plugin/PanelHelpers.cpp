@@ -65,6 +65,13 @@ INT_PTR CALLBACK ConfirmDlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPara
     }
 }
 
+void ShowMtlConverterWarning(HWND parent, int textId) {
+    // The caption is copied first: both texts come through the one buffer.
+    CStr caption(LoadResText(IDS_MTL_CONVERTER));
+    const char* text = LoadResText(textId);
+    MessageBoxA(parent, text ? text : "", caption, MB_ICONWARNING | MB_OK);
+}
+
 bool IsVarnel3Available() {
     Animatable* probe = GetCOREInterface()->CreateInstance(MATERIAL_CLASS_ID, VRN3_MTL_CLASS_ID);
     if (!probe) return false;

@@ -24,6 +24,10 @@ CStr FormatVersionLabel();
 INT_PTR ConfirmConvert(HWND parent);
 INT_PTR CALLBACK ConfirmDlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
+// A warning box over parent with text textId under the material converter's
+// caption.
+void ShowMtlConverterWarning(HWND parent, int textId);
+
 // Whether the host can create a Varnel 3 material offering the zone-list interface.
 bool IsVarnel3Available();
 

@@ -1,5 +1,6 @@
 #include "Vrn3MtlConverter.h"
 
+#include "MtlConvUtilDADMgr.h"
 #include "PanelHelpers.h"
 #include "resource.h"
 
@@ -37,19 +38,23 @@ void Vrn3MtlConverter::BeginEditParams(Interface* ip, IUtil* iu) {
 
 void Vrn3MtlConverter::EndEditParams(Interface* ip, IUtil* iu) {
     (void)iu;
-    if (notLoaded == 0) {
+    // Without a page (the host could not make it) there is nothing to read:
+    // the saved states stay as they were instead of all becoming off.
+    if (notLoaded == 0 && hPanel) {
         for (OptionState& o : optionStates)
             o.state = IsDlgButtonChecked(hPanel, o.controlId) == BST_CHECKED ? 1 : 0;
     }
     this->iu = nullptr;
     this->ip = nullptr;
-    ip->DeleteRollupPage(hPanel);
+    if (hPanel) ip->DeleteRollupPage(hPanel);
     hPanel = nullptr;
 }
 
 void Vrn3MtlConverter::InitPanel(HWND panel) {
     SetDlgItemTextA(panel, IDC_VERSION, FormatVersionLabel());
     refButton = GetICustButton(GetDlgItem(panel, IDC_REF_BUTTON));
+    if (refButton) refButton->SetDADMgr(&mtlConvDADMgr);
+    mtlConvDADMgr.owner = this;
     for (const OptionState& o : optionStates)
         SendDlgItemMessageA(panel, o.controlId, BM_SETCHECK, o.state ? BST_CHECKED : BST_UNCHECKED,
                             0);
@@ -74,6 +79,11 @@ INT_PTR CALLBACK Vrn3MtlConverter::PanelDlgProc(HWND hWnd, UINT msg, WPARAM wPar
                 case IDC_CHK_REFER_STROKES:
                     theMtlConverter.UpdateControls(hWnd);
                     return TRUE;
+                case IDC_REF_BUTTON:
+                    theMtlConverter.PickReferenceMtl(hWnd);
+                    return TRUE;
+                // Add and Delete run the material selection dialog; they join
+                // here together with it.
                 case IDC_CONVERT:
                     theMtlConverter.ConvertMtlList(hWnd);
                     return TRUE;
@@ -83,6 +93,19 @@ INT_PTR CALLBACK Vrn3MtlConverter::PanelDlgProc(HWND hWnd, UINT msg, WPARAM wPar
         default:
             return FALSE;
     }
+}
+
+void Vrn3MtlConverter::PickReferenceMtl(HWND panel) {
+    BOOL newMat = FALSE;
+    BOOL cancel = FALSE;
+    MtlBase* m =
+        ip->DoMaterialBrowseDlg(panel, BROWSE_MATSONLY | BROWSE_INSTANCEONLY, newMat, cancel);
+    if (cancel) return;
+    if (IsVarnel3Mtl(m)) {
+        SetReferenceMtl(static_cast<Mtl*>(m));
+        return;
+    }
+    ShowMtlConverterWarning(panel, IDS_SELECT_VRN3_MTL);
 }
 
 void Vrn3MtlConverter::RefreshList(HWND panel) {

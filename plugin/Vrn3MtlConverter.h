@@ -38,6 +38,9 @@ public:
 
 private:
     void InitPanel(HWND panel);
+    // Takes a Varnel 3 material chosen in the host's material browser as the
+    // reference material.
+    void PickReferenceMtl(HWND panel);
     static INT_PTR CALLBACK PanelDlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
 };
 

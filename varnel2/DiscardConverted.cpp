@@ -5,13 +5,15 @@
 
 #include "ConversionRegistry.h"
 #include "Reference.h"
+#include "SdkAdapter.h"
 
 namespace {
 
 bool AllDependentsIn(ReferenceTarget* t, const std::unordered_set<ReferenceMaker*>& doomed) {
-    DependentIterator it(t);
-    for (ReferenceMaker* m = it.Next(); m; m = it.Next())
-        if (!doomed.count(m)) return false;
+    Tab<ReferenceMaker*> deps;
+    CollectDependents(t, deps);
+    for (int i = 0; i < deps.Count(); ++i)
+        if (!doomed.count(deps[i])) return false;
     return true;
 }
 

@@ -12,6 +12,12 @@ typedef DWORD (*LPTHREAD_START_ROUTINE)(LPVOID);
 #endif
 
 const int NUM_MTL_SLOTS = 24;
+
+// Flags of the material browser (DoMaterialBrowseDlg).
+const DWORD BROWSE_MATSONLY = 1;      // materials only, no maps
+const DWORD BROWSE_MAPSONLY = 2;      // maps only, no materials
+const DWORD BROWSE_INCNONE = 4;       // offers "None" as a choice
+const DWORD BROWSE_INSTANCEONLY = 8;  // existing objects only, no new ones
 const int ROLLUP_CAT_STANDARD = 4000;
 
 class SDKAPI Interface {
@@ -66,6 +72,13 @@ public:
                                const char* title, LPARAM param = 0, DWORD flags = 0,
                                int category = ROLLUP_CAT_STANDARD);
     virtual void DeleteRollupPage(HWND hRollup);
+
+    // The host's material browser, a modal dialog over hParent listing the
+    // materials and maps of the scene and of the material editor (and, unless
+    // BROWSE_INSTANCEONLY, new ones of every registered class). Answers the
+    // choice, or null for none; cancel is set when the user cancelled, newMat
+    // when the choice is a new object (the caller's to keep or delete).
+    virtual MtlBase* DoMaterialBrowseDlg(HWND hParent, DWORD flags, BOOL& newMat, BOOL& cancel);
 #endif
 };
 

@@ -7,6 +7,8 @@
 
 #if defined(_WIN32)
 
+#include "DADMgr.h"
+
 #define CUSTEDITWINDOWCLASS "CustEdit"
 #define CUSTBUTTONWINDOWCLASS "CustButton"
 
@@ -27,10 +29,16 @@ public:
     virtual void SetText(const char* text) = 0;
 };
 
+// A push button of the host's own: it keeps its enabled state itself (a
+// greyed button is drawn so and ignores clicks), and with a drag-and-drop
+// manager it is a source and a target of drags, greyed or not.
 class SDKAPI ICustButton : public ICustomControl {
 public:
     virtual void GetText(char* text, int ct) = 0;
     virtual void SetText(const char* text) = 0;
+    // The manager is not owned; null takes the button out of drag and drop.
+    virtual void SetDADMgr(DADMgr* dad) = 0;
+    virtual DADMgr* GetDADMgr() = 0;
 };
 
 // Null when hCtrl is not a control of that kind.

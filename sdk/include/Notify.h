@@ -15,7 +15,8 @@ struct NotifyInfo {
 
 typedef void (*NOTIFYPROC)(void* param, NotifyInfo* info);
 
-// Registering the same (proc, param, code) twice is refused (0).
+// Registering the same (proc, param, code) twice is refused (0) and reported
+// as a misuse: a plug-in that registers twice would otherwise be called twice.
 SDKAPI int RegisterNotification(NOTIFYPROC proc, void* param, int code);
 SDKAPI int UnRegisterNotification(NOTIFYPROC proc, void* param, int code);
 // Calls every callback registered for code, in order of registration.

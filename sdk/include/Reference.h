@@ -70,6 +70,12 @@ private:
 };
 
 // Enumerates the direct dependents of a target, one entry per reference.
+// Plug-ins have it from the 2010 generation on, as in the real SDKs: code for
+// the earlier ones walks the target's list of dependents (the per-SDK adapter),
+// so walking them any other way stops compiling there. The stand-in host
+// itself and its stand-ins of other plug-ins always have it.
+#if !defined(VRN3_SDK_GENERATION) || VRN3_SDK_GENERATION >= 2010 || defined(MAXSDK_BUILDING) || \
+    defined(VRN3_STAND_IN_HOST)
 class SDKAPI DependentIterator {
 public:
     explicit DependentIterator(ReferenceTarget* target);
@@ -88,6 +94,7 @@ private:
     RefListItem* current = nullptr;
     bool started = false;
 };
+#endif
 
 // Keeps the clones of one clone operation, so that an object reached twice is
 // cloned once. One directory per clone.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ClassDesc.h"
+#include "Notify.h"
 #include "Reference.h"
 
 namespace StandIn {
@@ -23,6 +24,7 @@ SDKAPI void UnregisterClassDesc(ClassDesc* cd);
 // Registers the classes of a module through its entry points.
 SDKAPI void RegisterModule(int (*libNumberClasses)(), ClassDesc* (*libClassDesc)(int));
 SDKAPI int NumClassDescs();
+SDKAPI ClassDesc* GetClassDesc(int i);
 
 // Back to a fresh host: empty scene and editor, empty undo, time 0, no classes.
 // Deletes every object that the scene, the editor and the undo steps held, then
@@ -100,6 +102,34 @@ namespace StandIn {
 SDKAPI int NumRollupPages();
 SDKAPI HWND RollupPage(int i);
 SDKAPI CStr RollupPageTitle(int i);
+// The next AddRollupPage fails (answers null), as when the host runs out of
+// window resources.
+SDKAPI void FailNextRollupPage();
+
+// Plug-in modules. LoadPluginModule loads the module at path the way the host
+// does at start-up: LibInitialize, then every class of LibNumberClasses and
+// LibClassDesc into the class directory. Null (and a diagnostic) when the file
+// cannot be loaded or is not a plug-in module.
+SDKAPI HMODULE LoadPluginModule(const char* path);
+// Unloads a module loaded with LoadLibrary: first the host forgets its classes
+// and its notification callbacks, which die with it.
+SDKAPI void UnloadPluginModule(HMODULE module);
+// The notification codes that procedures of module are registered for, in
+// order of registration.
+SDKAPI std::vector<int> NotificationCodesOfModule(HMODULE module);
+
+// The material editor's sample slots as the host shows them: one window per
+// slot, a source and a target of drag and drop.
+SDKAPI HWND MtlSlotWindow(int slot);
+
+// Drags with the mouse from the middle of window from to the middle of window
+// to, through the messages a user's drag sends: button down on from, a move
+// that starts the drag, a move over to, button up there. from has the mouse
+// captured meanwhile, so every message goes to it, in its own coordinates.
+SDKAPI void DragAndDrop(HWND from, HWND to);
+
+// The list box of the host's material browser (a modal dialog).
+const int MTL_BROWSER_LIST = 101;
 
 }  // namespace StandIn
 #endif

@@ -1,12 +1,14 @@
-// The host's custom edit and custom button: the system's edit and button
-// controls under the host's class names, registered when the SDK library is
-// loaded so that any module's template can name them.
+// The host's custom edit and custom button, registered when the SDK library
+// is loaded so that any module's template can name them. The edit is the
+// system's edit under the host's class name; the button is a control of the
+// host's own, with its own enabled state and a part in drag and drop.
 #include "CustCont.h"
+
+#include "DragAndDrop.h"
 
 namespace {
 
 WNDPROC systemEditProc = nullptr;
-WNDPROC systemButtonProc = nullptr;
 
 LRESULT CALLBACK CustEditProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_NCCREATE) {
@@ -20,8 +22,51 @@ LRESULT CALLBACK CustEditProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return CallWindowProcA(systemEditProc, hWnd, msg, wParam, lParam);
 }
 
+void NotifyClicked(HWND hWnd) {
+    SendMessageA(GetParent(hWnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hWnd), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(hWnd));
+}
+
+void PaintButton(HWND hWnd) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hWnd, &ps);
+    RECT r = {};
+    GetClientRect(hWnd, &r);
+    FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+    DrawEdge(dc, &r, EDGE_RAISED, BF_RECT);
+    char text[256] = {};
+    GetWindowTextA(hWnd, text, sizeof text);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(IsWindowGreyed(hWnd) ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+    HGDIOBJ font = SelectObject(
+        dc, reinterpret_cast<HGDIOBJ>(SendMessageA(GetParent(hWnd), WM_GETFONT, 0, 0)));
+    DrawTextA(dc, text, -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    SelectObject(dc, font);
+    EndPaint(hWnd, &ps);
+}
+
 LRESULT CALLBACK CustButtonProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    return CallWindowProcA(systemButtonProc, hWnd, msg, wParam, lParam);
+    switch (msg) {
+        case WM_LBUTTONDOWN:
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONUP:
+            if (RunDragMouse(hWnd, msg, lParam) && !IsWindowGreyed(hWnd)) NotifyClicked(hWnd);
+            return 0;
+        case BM_CLICK:
+            if (!IsWindowGreyed(hWnd)) NotifyClicked(hWnd);
+            return 0;
+        case WM_GETDLGCODE:
+            return DLGC_BUTTON;
+        case WM_PAINT:
+            PaintButton(hWnd);
+            return 0;
+        case WM_DESTROY:
+            SetWindowDADMgr(hWnd, nullptr);
+            SetWindowGreyed(hWnd, false);
+            return 0;
+        default:
+            return DefWindowProcA(hWnd, msg, wParam, lParam);
+    }
 }
 
 // Registers name as the system class base with proc in front of it. Global, so
@@ -73,11 +118,19 @@ class CustButtonImp : public ICustButton {
 public:
     explicit CustButtonImp(HWND h) : ctl(h) {}
     HWND GetHwnd() override { return ctl.hWnd; }
-    void Enable(BOOL onOff) override { EnableWindow(ctl.hWnd, onOff); }
-    void Disable() override { EnableWindow(ctl.hWnd, FALSE); }
-    BOOL IsEnabled() override { return IsWindowEnabled(ctl.hWnd); }
+    void Enable(BOOL onOff) override {
+        SetWindowGreyed(ctl.hWnd, !onOff);
+        InvalidateRect(ctl.hWnd, nullptr, TRUE);
+    }
+    void Disable() override { Enable(FALSE); }
+    BOOL IsEnabled() override { return IsWindowGreyed(ctl.hWnd) ? FALSE : TRUE; }
     void GetText(char* text, int ct) override { ctl.Text(text, ct); }
-    void SetText(const char* text) override { SetWindowTextA(ctl.hWnd, text ? text : ""); }
+    void SetText(const char* text) override {
+        SetWindowTextA(ctl.hWnd, text ? text : "");
+        InvalidateRect(ctl.hWnd, nullptr, TRUE);
+    }
+    void SetDADMgr(DADMgr* dad) override { SetWindowDADMgr(ctl.hWnd, dad); }
+    DADMgr* GetDADMgr() override { return GetWindowDADMgr(ctl.hWnd); }
 
 private:
     CustomControl ctl;
@@ -86,9 +139,15 @@ private:
 }  // namespace
 
 bool RegisterCustomControls(HINSTANCE hInst) {
+    WNDCLASSA button = {};
+    button.style = CS_GLOBALCLASS | CS_HREDRAW | CS_VREDRAW;
+    button.lpfnWndProc = CustButtonProc;
+    button.hInstance = hInst;
+    button.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    button.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    button.lpszClassName = CUSTBUTTONWINDOWCLASS;
     return RegisterSuperclass(hInst, "EDIT", CUSTEDITWINDOWCLASS, CustEditProc, &systemEditProc) &&
-           RegisterSuperclass(hInst, "BUTTON", CUSTBUTTONWINDOWCLASS, CustButtonProc,
-                              &systemButtonProc);
+           RegisterClassA(&button) != 0;
 }
 
 ICustEdit* GetICustEdit(HWND hCtrl) {

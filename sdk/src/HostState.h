@@ -2,10 +2,13 @@
 // destroyed, so that objects destroyed late (statics of modules) still find it.
 #pragma once
 
+#include <functional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "ClassDesc.h"
+#include "Notify.h"
 #include "Reference.h"
 
 struct HostState {
@@ -26,3 +29,10 @@ CStr Describe(ReferenceMaker* m);
 // Back to a fresh state of the host's services (progress bar, viewport display,
 // redraw count, rollup pages); part of StandIn::ResetHost.
 void ResetHostServices();
+
+// Drops the notification registrations whose procedure belongs answers for
+// (those of a module being unloaded).
+void ForgetNotifications(const std::function<bool(NOTIFYPROC)>& belongs);
+
+// Every registered (procedure, code), in order of registration.
+std::vector<std::pair<NOTIFYPROC, int>> NotificationRegistrations();

@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "HostState.h"
+#include "StandIn.h"
+
 namespace {
 
 struct Registration {
@@ -23,7 +26,11 @@ std::vector<Registration>& Registrations() {
 int RegisterNotification(NOTIFYPROC proc, void* param, int code) {
     if (!proc) return 0;
     for (const Registration& r : Registrations())
-        if (r.proc == proc && r.param == param && r.code == code) return 0;
+        if (r.proc == proc && r.param == param && r.code == code) {
+            StandIn::Report("RegisterNotification: procedure %p already registered for code %d",
+                            reinterpret_cast<void*>(proc), code);
+            return 0;
+        }
     Registrations().push_back({proc, param, code});
     return 1;
 }
@@ -47,4 +54,16 @@ void BroadcastNotification(int code, void* callParam) {
         NotifyInfo info{code, callParam};
         r.proc(r.param, &info);
     }
+}
+
+void ForgetNotifications(const std::function<bool(NOTIFYPROC)>& belongs) {
+    auto& regs = Registrations();
+    for (size_t i = regs.size(); i-- > 0;)
+        if (belongs(regs[i].proc)) regs.erase(regs.begin() + static_cast<long>(i));
+}
+
+std::vector<std::pair<NOTIFYPROC, int>> NotificationRegistrations() {
+    std::vector<std::pair<NOTIFYPROC, int>> all;
+    for (const Registration& r : Registrations()) all.emplace_back(r.proc, r.code);
+    return all;
 }

@@ -21,6 +21,7 @@ struct PanelState {
     HWND mainWnd = nullptr;
     HWND utilityPanel = nullptr;
     std::vector<RollupPage> pages;
+    bool failNextPage = false;
 };
 
 PanelState& Panel() {
@@ -84,6 +85,10 @@ HWND Interface::AddRollupPage(HINSTANCE hInst, const char* dlgTemplate, DLGPROC 
                               const char* title, LPARAM param, DWORD flags, int category) {
     (void)flags;
     EnsureWindows();
+    if (Panel().failNextPage) {
+        Panel().failNextPage = false;
+        return nullptr;
+    }
     HWND page = CreateDialogParamA(hInst, dlgTemplate, Panel().utilityPanel, dlgProc, param);
     if (!page) {
         Report("AddRollupPage(\"%s\"): the dialog could not be created (error %lu)",
@@ -107,6 +112,8 @@ void Interface::DeleteRollupPage(HWND hRollup) {
 }
 
 namespace StandIn {
+
+void FailNextRollupPage() { Panel().failNextPage = true; }
 
 int NumRollupPages() { return static_cast<int>(Panel().pages.size()); }
 

@@ -23,7 +23,9 @@ TEST_F(HostServicesTest, NotificationsReachTheirRegistrationsOnce) {
     heard = &calls;
     int tag = 0;
     EXPECT_EQ(RegisterNotification(Listen, nullptr, NOTIFY_FILE_PRE_OPEN), 1);
+    // A second registration is refused, and seen: it would mean two calls.
     EXPECT_EQ(RegisterNotification(Listen, nullptr, NOTIFY_FILE_PRE_OPEN), 0);
+    EXPECT_TRUE(TookDiagnostic("already registered for code 9"));
     EXPECT_EQ(RegisterNotification(Listen, &tag, NOTIFY_SYSTEM_PRE_NEW), 1);
 
     BroadcastNotification(NOTIFY_FILE_PRE_OPEN);

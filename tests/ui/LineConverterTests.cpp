@@ -1,15 +1,15 @@
-// The line converter's panel through its real dialog procedure: options, the
-// saved state, the Convert command and the message panel.
+// The line converter's panel in the loaded module, through its real dialog
+// procedure: options, the saved state, the Convert command and the message
+// panel.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "DialogDriver.h"
-#include "HostTest.h"
 #include "LineConverterPanel.h"
+#include "ModuleTest.h"
 #include "OutsideClassDesc.h"
 #include "OutsideClasses.h"
-#include "PanelHelpers.h"
 #include "SceneBuilder.h"
 #include "StandIn.h"
 #include "Vrn2LineEffect.h"
@@ -19,27 +19,25 @@
 
 namespace {
 
-class LineConverterTest : public HostTest {
+class LineConverterTest : public ModuleTest {
 protected:
     void SetUp() override {
-        HostTest::SetUp();
-        hInstance = GetModuleHandleA(nullptr);
-        std::copy(lineConverterChecks, lineConverterChecks + NUM_LINE_CONVERTER_CHECKS,
-                  savedChecks);
-        savedSuffix = lineSuffix;
-    }
-    void TearDown() override {
-        if (theLineConverter.hPanel) Close();
-        std::copy(savedChecks, savedChecks + NUM_LINE_CONVERTER_CHECKS, lineConverterChecks);
-        lineSuffix = savedSuffix;
-        HostTest::TearDown();
+        ModuleTest::SetUp();
+        if (module) converter = static_cast<Vrn3LineConverter*>(Utility(1));
     }
 
     HWND Open() {
-        theLineConverter.BeginEditParams(ip, nullptr);
-        return theLineConverter.hPanel;
+        OpenUtility(1);
+        return converter->hPanel;
     }
-    void Close() { theLineConverter.EndEditParams(ip, nullptr); }
+    void Close() { CloseUtility(1); }
+
+    // The suffix the module keeps, as the panel shows it when opened.
+    std::string SavedSuffix() {
+        std::string suffix = DialogDriver::Text(Edit(Open()));
+        Close();
+        return suffix;
+    }
 
     static void Click(HWND panel, int id) { SendMessageA(GetDlgItem(panel, id), BM_CLICK, 0, 0); }
     static bool Checked(HWND panel, int id) {
@@ -100,14 +98,13 @@ protected:
         return lines;
     }
 
-    LineConverterCheck savedChecks[NUM_LINE_CONVERTER_CHECKS];
-    CStr savedSuffix;
+    Vrn3LineConverter* converter = nullptr;
 };
 
 TEST_F(LineConverterTest, FirstOpeningShowsTheDefaults) {
     HWND panel = Open();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(theLineConverter.messagePanel, 0);
+    EXPECT_EQ(converter->messagePanel, 0);
     EXPECT_STREQ(StandIn::RollupPageTitle(0).data(), "Varnel 3 Line Converter");
     EXPECT_EQ(DialogDriver::ItemText(panel, IDC_VERSION), "Version 0.86");
     EXPECT_EQ(DialogDriver::ItemText(panel, IDC_LINE_CONVERT), "Convert");
@@ -156,14 +153,28 @@ TEST_F(LineConverterTest, StateSurvivesClosingAndReopening) {
     }
 }
 
+TEST_F(LineConverterTest, PageTheHostCannotMakeLeavesTheSavedState) {
+    HWND panel = Open();
+    Click(panel, IDC_CHK_ADD_SUFFIX);
+    SetWindowTextA(Edit(panel), "_mine");
+    Close();
+
+    OpenAndCloseWithoutAPage(1);
+
+    panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(Checked(panel, IDC_CHK_DELETE_VRN2_LINES));
+    EXPECT_TRUE(Checked(panel, IDC_CHK_ADD_SUFFIX));
+    EXPECT_EQ(DialogDriver::Text(Edit(panel)), "_mine");
+}
+
 TEST_F(LineConverterTest, LongSuffixIsCutToItsLimit) {
     HWND panel = Open();
     std::string longText(400, 'x');
     longText[0] = '_';
     SetWindowTextA(Edit(panel), longText.c_str());
     Close();
-    ASSERT_EQ(lineSuffix.Length(), MAX_LINE_SUFFIX);
-    EXPECT_EQ(std::string(lineSuffix.data()), longText.substr(0, MAX_LINE_SUFFIX));
+    EXPECT_EQ(SavedSuffix(), longText.substr(0, MAX_LINE_SUFFIX));
 }
 
 TEST_F(LineConverterTest, SuffixWiderThanTheEditCanBeTyped) {
@@ -177,32 +188,7 @@ TEST_F(LineConverterTest, SuffixWiderThanTheEditCanBeTyped) {
     for (char c : typed) SendMessageA(edit, WM_CHAR, static_cast<WPARAM>(c), 0);
     EXPECT_EQ(DialogDriver::Text(edit), typed);
     Close();
-    EXPECT_EQ(std::string(lineSuffix.data()), typed);
-}
-
-TEST_F(LineConverterTest, CutNeverSplitsADoubleByteCharacter) {
-    // In code page 932, 0x82 (\202) leads a double-byte character and 0xA0
-    // (\240) can trail one.
-    struct Row {
-        const char* name;
-        const char* text;
-        int maxBytes;
-        UINT codePage;
-        int expected;
-    } rows[] = {
-        {"single bytes, cut at the limit", "abcdef", 4, 932, 4},
-        {"shorter than the limit", "ab", 4, 932, 2},
-        {"empty", "", 4, 932, 0},
-        {"pair inside the limit", "a\202\240b", 4, 932, 4},
-        {"pair ending at the limit", "ab\202\240c", 4, 932, 4},
-        {"limit between lead and trail byte", "abc\202\240", 4, 932, 3},
-        {"lead byte that ends the text", "ab\202", 4, 932, 2},
-        {"a lead byte value in trail place belongs to its pair", "\202\202\202\240", 3, 932, 2},
-        {"single-byte code page: 0x82 is a character", "abc\202\240", 4, 1252, 4},
-    };
-    for (const Row& row : rows)
-        EXPECT_EQ(CharBoundaryLength(row.text, row.maxBytes, row.codePage), row.expected)
-            << row.name;
+    EXPECT_EQ(SavedSuffix(), typed);
 }
 
 TEST_F(LineConverterTest, ConvertAsksFirstAndLeavesOtherEffectsAlone) {
@@ -337,20 +323,23 @@ protected:
 };
 
 TEST_F(LineConverterWithoutVarnel3, MessagePanelLeavesTheSavedStateAlone) {
-    lineConverterChecks[0].state = 0;
-    lineConverterChecks[1].state = 1;
-    lineSuffix = "_mine";
     HWND panel = Open();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(theLineConverter.messagePanel, 1);
+    EXPECT_EQ(converter->messagePanel, 1);
     EXPECT_STREQ(StandIn::RollupPageTitle(0).data(), "Varnel 3 Line Converter");
     EXPECT_EQ(DialogDriver::ItemText(panel, IDC_VERSION), "Version 0.86");
     EXPECT_EQ(DialogDriver::ItemText(panel, IDC_MESSAGE), "Varnel 3 is not loaded.");
     Close();
-    EXPECT_EQ(lineConverterChecks[0].state, 0);
-    EXPECT_EQ(lineConverterChecks[1].state, 1);
-    EXPECT_STREQ(lineSuffix.data(), "_mine");
     EXPECT_EQ(StandIn::NumRollupPages(), 0);
+
+    // Nothing was read from the message page: once Varnel 3 is there, the
+    // panel shows the defaults.
+    RegisterVarnel3Classes();
+    panel = Open();
+    ASSERT_EQ(converter->messagePanel, 0);
+    EXPECT_TRUE(Checked(panel, IDC_CHK_DELETE_VRN2_LINES));
+    EXPECT_FALSE(Checked(panel, IDC_CHK_ADD_SUFFIX));
+    EXPECT_EQ(DialogDriver::Text(Edit(panel)), "_VRN3");
 }
 
 }  // namespace

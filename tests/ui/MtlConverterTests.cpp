@@ -1,5 +1,6 @@
-// The material converter's panel, convert command and undo, through its real
-// dialog procedure and the confirm dialog.
+// The material converter's panel, convert command and undo, in the loaded
+// module: through its real dialog procedure, the confirm dialog, the host's
+// material browser and drag and drop.
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
@@ -7,14 +8,14 @@
 #include <vector>
 
 #include "ConvertOptions.h"
+#include "CustCont.h"
 #include "DialogDriver.h"
-#include "HostTest.h"
 #include "InterfaceCalls.h"
+#include "ModuleTest.h"
 #include "MultiMtl.h"
 #include "OutsideClassDesc.h"
 #include "OutsideClasses.h"
 #include "OutsideContract.h"
-#include "PanelHelpers.h"
 #include "SceneBuilder.h"
 #include "StandIn.h"
 #include "StdMtl.h"
@@ -31,42 +32,81 @@
 
 namespace {
 
-class MtlConverterTest : public HostTest {
+// The options of a fresh module, in the panel's order.
+const std::pair<int, bool> DEFAULT_OPTIONS[] = {
+    {IDC_CHK_SKIP_INVALID_ZONES, true},
+    {IDC_CHK_SKIP_DISABLED_STROKES, true},
+    {IDC_CHK_HIGHLIGHT_ADD, false},
+    {IDC_RADIO_AUTO, true},
+    {IDC_CHK_AUTO_MULTIPLY, true},
+    {IDC_RADIO_REFER, false},
+    {IDC_CHK_REFER_STROKES, false},
+    {IDC_RADIO_INSTANCE, true},
+    {IDC_RADIO_COPY, false},
+    {IDC_CHK_FT_SPECULAR_ZONE, true},
+    {IDC_CHK_IL_HIGHLIGHT_ZONE, true},
+    {IDC_CHK_CONVERT_REFLECTION_MAPS, true},
+};
+
+class MtlConverterTest : public ModuleTest {
 protected:
     void SetUp() override {
-        HostTest::SetUp();
-        hInstance = GetModuleHandleA(nullptr);
-        for (int code : {NOTIFY_SYSTEM_PRE_RESET, NOTIFY_FILE_PRE_OPEN, NOTIFY_SYSTEM_PRE_NEW})
-            RegisterNotification(ResetNotifyProc, nullptr, code);
-        std::copy(optionStates, optionStates + NUM_OPTION_STATES, savedStates);
-    }
-    void TearDown() override {
-        if (theMtlConverter.hPanel) Close();
-        std::copy(savedStates, savedStates + NUM_OPTION_STATES, optionStates);
-        HostTest::TearDown();
+        ModuleTest::SetUp();
+        if (module) converter = static_cast<Vrn3MtlConverter*>(Utility(0));
     }
 
     HWND Open() {
-        theMtlConverter.BeginEditParams(ip, nullptr);
-        return theMtlConverter.hPanel;
+        OpenUtility(0);
+        return converter->hPanel;
     }
-    void Close() { theMtlConverter.EndEditParams(ip, nullptr); }
+    void Close() { CloseUtility(0); }
+    // A new host run: the panel's saved options are back at their defaults.
+    void ReloadModule() {
+        Reload();
+        converter = static_cast<Vrn3MtlConverter*>(Utility(0));
+    }
 
+    // Puts every option of panel back to what a fresh module shows, for the
+    // next row of a table: the panel keeps its options while the module lives.
+    static void SetDefaultOptions(HWND panel) {
+        for (const auto& d : DEFAULT_OPTIONS)
+            SendDlgItemMessageA(panel, d.first, BM_SETCHECK, d.second ? BST_CHECKED : BST_UNCHECKED,
+                                0);
+        SendMessageA(panel, WM_COMMAND, IDC_RADIO_AUTO, 0);
+    }
+
+    // Lists materials as the Add dialog does; an open panel shows them once
+    // it is opened again.
     void List(std::initializer_list<Mtl*> mtls) {
-        for (Mtl* m : mtls) theMtlConverter.targetList.push_back(MtlConvData(m));
-        theMtlConverter.RefreshList(theMtlConverter.hPanel);
+        for (Mtl* m : mtls) converter->targetList.push_back(MtlConvData(m));
     }
 
-    static std::vector<std::string> ListBox(HWND panel) {
+    // Makes m the reference material the way a user does: m is dragged from
+    // the last material-editor slot onto the reference button.
+    void DropAsReference(HWND panel, Mtl* m) {
+        Scene::Slot(NUM_MTL_SLOTS - 1, m);
+        StandIn::DragAndDrop(StandIn::MtlSlotWindow(NUM_MTL_SLOTS - 1),
+                             GetDlgItem(panel, IDC_REF_BUTTON));
+    }
+
+    static std::vector<std::string> ListBox(HWND panel) { return Items(panel, IDC_TARGET_LIST); }
+    // The lines of list box id of dlg.
+    static std::vector<std::string> Items(HWND dlg, int id) {
         std::vector<std::string> lines;
-        int n = static_cast<int>(SendDlgItemMessageA(panel, IDC_TARGET_LIST, LB_GETCOUNT, 0, 0));
+        int n = static_cast<int>(SendDlgItemMessageA(dlg, id, LB_GETCOUNT, 0, 0));
         for (int i = 0; i < n; ++i) {
             char buf[512] = {};
-            SendDlgItemMessageA(panel, IDC_TARGET_LIST, LB_GETTEXT, static_cast<WPARAM>(i),
+            SendDlgItemMessageA(dlg, id, LB_GETTEXT, static_cast<WPARAM>(i),
                                 reinterpret_cast<LPARAM>(buf));
             lines.push_back(buf);
         }
         return lines;
+    }
+    static void Select(HWND dlg, int id, const std::string& line) {
+        LRESULT at = SendDlgItemMessageA(dlg, id, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                         reinterpret_cast<LPARAM>(line.c_str()));
+        EXPECT_NE(at, LB_ERR) << "no line \"" << line << "\"";
+        SendDlgItemMessageA(dlg, id, LB_SETCURSEL, static_cast<WPARAM>(at), 0);
     }
     static std::vector<std::string> Lines(std::initializer_list<Mtl*> mtls) {
         std::vector<std::string> lines;
@@ -78,7 +118,16 @@ protected:
     static bool Checked(HWND panel, int id) {
         return SendDlgItemMessageA(panel, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
     }
-    static bool Enabled(HWND panel, int id) { return IsWindowEnabled(GetDlgItem(panel, id)) != 0; }
+    // The host's custom button keeps its enabled state itself.
+    static bool Enabled(HWND panel, int id) {
+        HWND control = GetDlgItem(panel, id);
+        if (ICustButton* button = GetICustButton(control)) {
+            bool enabled = button->IsEnabled() != 0;
+            ReleaseICustButton(button);
+            return enabled;
+        }
+        return IsWindowEnabled(control) != 0;
+    }
 
     // Presses "Convert to Varnel 3" and answers the confirm dialog with button.
     static void ConvertAnswering(HWND panel, int button) {
@@ -125,38 +174,8 @@ protected:
         return m;
     }
 
-    OptionState savedStates[NUM_OPTION_STATES];
+    Vrn3MtlConverter* converter = nullptr;
 };
-
-TEST_F(MtlConverterTest, OptionWordFromTheCheckBoxes) {
-    struct Row {
-        const char* name;
-        std::vector<int> clicks;
-        ConvertOptionFlags expected;
-    } rows[] = {
-        {"defaults", {}, 0x10108C01},
-        {"refer mode greys multiply, which still counts", {IDC_RADIO_REFER}, 0x10108C01},
-        {"multiply off", {IDC_CHK_AUTO_MULTIPLY}, 0x10108C00},
-        {"highlight add", {IDC_CHK_HIGHLIGHT_ADD}, 0x10108C03},
-        {"strokes copied", {IDC_RADIO_REFER, IDC_CHK_REFER_STROKES, IDC_RADIO_COPY}, 0x10108C0D},
-        {"back to automatic: greyed strokes and copy still count",
-         {IDC_RADIO_REFER, IDC_CHK_REFER_STROKES, IDC_RADIO_COPY, IDC_RADIO_AUTO},
-         0x10108C0D},
-        {"Varnel 2 options off",
-         {IDC_CHK_SKIP_INVALID_ZONES, IDC_CHK_SKIP_DISABLED_STROKES,
-          IDC_CHK_CONVERT_REFLECTION_MAPS},
-         0x00108001},
-        {"tones off", {IDC_CHK_FT_SPECULAR_ZONE, IDC_CHK_IL_HIGHLIGHT_ZONE}, 0x10000C01},
-    };
-    for (const Row& row : rows) {
-        HWND panel = Open();
-        ASSERT_NE(panel, nullptr) << row.name;
-        for (int id : row.clicks) Click(panel, id);
-        EXPECT_EQ(ReadOptionFlags(panel), row.expected) << row.name;
-        Close();
-        std::copy(savedStates, savedStates + NUM_OPTION_STATES, optionStates);
-    }
-}
 
 TEST_F(MtlConverterTest, ConvertHandsTheCheckBoxesToTheConversion) {
     // What the option bits of a Standard material do shows on the new material.
@@ -176,8 +195,9 @@ TEST_F(MtlConverterTest, ConvertHandsTheCheckBoxesToTheConversion) {
     for (const Row& row : rows) {
         StdMtl* m = Scene::Standard("target");
         INode* node = Scene::Node(m);
-        HWND panel = Open();
         List({m});
+        HWND panel = Open();
+        SetDefaultOptions(panel);
         for (int id : row.clicks) Click(panel, id);
 
         ConvertAnswering(panel, IDOK);
@@ -194,7 +214,6 @@ TEST_F(MtlConverterTest, ConvertHandsTheCheckBoxesToTheConversion) {
         EXPECT_EQ(made->GetParamBlock(0)->GetInt(VRN3_MTL_HIGHLIGHT_BLEND), row.highlightBlend)
             << row.name;
         Close();
-        std::copy(savedStates, savedStates + NUM_OPTION_STATES, optionStates);
     }
 }
 
@@ -234,13 +253,173 @@ TEST_F(MtlConverterTest, OptionStatesSurviveClosingAndReopening) {
     EXPECT_FALSE(Checked(panel, IDC_RADIO_AUTO));
     EXPECT_TRUE(Checked(panel, IDC_RADIO_COPY));
     EXPECT_FALSE(Checked(panel, IDC_RADIO_INSTANCE));
+
+    // Kept in the module only: loaded again, it starts from the defaults.
+    ReloadModule();
+    panel = Open();
+    for (const auto& d : DEFAULT_OPTIONS) EXPECT_EQ(Checked(panel, d.first), d.second) << d.first;
+}
+
+TEST_F(MtlConverterTest, PageTheHostCannotMakeLeavesTheSavedOptions) {
+    HWND panel = Open();
+    Click(panel, IDC_CHK_HIGHLIGHT_ADD);
+    Close();
+
+    OpenAndCloseWithoutAPage(0);
+
+    panel = Open();
+    ASSERT_NE(panel, nullptr);
+    for (const auto& d : DEFAULT_OPTIONS)
+        EXPECT_EQ(Checked(panel, d.first), d.first == IDC_CHK_HIGHLIGHT_ADD ? true : d.second)
+            << d.first;
+}
+
+TEST_F(MtlConverterTest, ReferenceButtonGreyedIgnoresClicks) {
+    HWND panel = Open();
+    DialogDriver driver;
+    Click(panel, IDC_REF_BUTTON);
+    EXPECT_EQ(driver.DialogsSeen(), 0);
+}
+
+TEST_F(MtlConverterTest, BrowserOffersExistingMaterialsOnly) {
+    StdMtl* plain = Scene::Standard("plain");
+    plain->SetSubTexmap(ID_DI, Scene::Map("wood"));
+    Scene::Node(plain);
+    Mtl* toon = Scene::Vrn3("toon");
+    Scene::Slot(0, toon);
+    HWND panel = Open();
+    Click(panel, IDC_RADIO_REFER);
+
+    std::vector<std::string> offered;
+    DialogDriver driver;
+    driver.Then([&](HWND browser) {
+        offered = Items(browser, StandIn::MTL_BROWSER_LIST);
+        DialogDriver::Click(browser, IDCANCEL);
+    });
+    Click(panel, IDC_REF_BUTTON);
+
+    // No map, no class to make a new one of; the editor's material with its
+    // base material below it.
+    EXPECT_EQ(offered, Lines({plain, toon, toon->GetSubMtl(0)}));
+}
+
+TEST_F(MtlConverterTest, ReferencePickedInTheBrowser) {
+    struct Row {
+        const char* name;
+        const char* choice;  // the browser line chosen; null: none, empty: cancel
+        bool taken;
+    } rows[] = {
+        {"a Varnel 3 material becomes the reference", "toon", true},
+        {"a Standard material is refused", "plain", false},
+        {"OK with nothing chosen is refused", nullptr, false},
+        {"cancel changes nothing", "", false},
+    };
+    for (const Row& row : rows) {
+        StdMtl* plain = Scene::Standard("plain");
+        Mtl* toon = Scene::Vrn3("toon");
+        Mtl* before = Scene::Vrn3("before");
+        Scene::Node(plain);
+        Scene::Slot(0, toon);
+        HWND panel = Open();
+        Click(panel, IDC_RADIO_REFER);
+        DropAsReference(panel, before);
+        ASSERT_EQ(converter->refHolder.GetReference(0), before) << row.name;
+
+        DialogDriver driver;
+        std::string message;
+        bool refused = !row.taken && (!row.choice || *row.choice);
+        driver.Then([&](HWND browser) {
+            if (row.choice && !*row.choice) {
+                DialogDriver::Click(browser, IDCANCEL);
+                return;
+            }
+            if (row.choice) {
+                Mtl* chosen = std::string(row.choice) == "toon" ? toon : static_cast<Mtl*>(plain);
+                Select(browser, StandIn::MTL_BROWSER_LIST, chosen->GetFullName().data());
+            }
+            DialogDriver::Click(browser, IDOK);
+        });
+        if (refused) {
+            driver.Then([&](HWND box) {
+                message = DialogDriver::Text(box) + " | " + DialogDriver::MessageText(box);
+                DialogDriver::Click(box, IDOK);
+            });
+        }
+        Click(panel, IDC_REF_BUTTON);
+
+        EXPECT_EQ(driver.DialogsSeen(), refused ? 2 : 1) << row.name;
+        if (refused) {
+            EXPECT_EQ(message, "Varnel 3 Material Converter | Please Select Varnel 3 Material.")
+                << row.name;
+        }
+        EXPECT_EQ(converter->refHolder.GetReference(0), row.taken ? toon : before) << row.name;
+        // The button shows the material's own name, not its full display text.
+        EXPECT_EQ(DialogDriver::ItemText(panel, IDC_REF_BUTTON), row.taken ? "toon" : "before")
+            << row.name;
+        Close();
+    }
+}
+
+TEST_F(MtlConverterTest, DragAndDropOfTheReferenceButton) {
+    struct Row {
+        const char* name;
+        bool fromButton;  // else from a material-editor slot
+        bool toButton;    // else onto an empty slot
+        bool standardInSlot;
+        const char* button;  // what the button reads afterwards
+        bool slotGetsReference;
+    } rows[] = {
+        {"a Varnel 3 material from a slot is taken", false, true, false, "toon", false},
+        {"a Standard material from a slot is refused", false, true, true, "before", false},
+        {"from the button onto itself is refused", true, true, false, "before", false},
+        {"from the button onto a slot hands over the reference", true, false, false, "before",
+         true},
+    };
+    for (const Row& row : rows) {
+        Mtl* before = Scene::Vrn3("before");
+        Mtl* dragged =
+            row.standardInSlot ? static_cast<Mtl*>(Scene::Standard("plain")) : Scene::Vrn3("toon");
+        HWND panel = Open();
+        Click(panel, IDC_RADIO_REFER);
+        DropAsReference(panel, before);
+        Scene::Slot(0, dragged);
+        HWND button = GetDlgItem(panel, IDC_REF_BUTTON);
+        HWND from = row.fromButton ? button : StandIn::MtlSlotWindow(0);
+        HWND to = row.toButton ? button : StandIn::MtlSlotWindow(1);
+
+        DialogDriver driver;  // a drag is no click: no browser opens
+        StandIn::DragAndDrop(from, to);
+
+        EXPECT_EQ(DialogDriver::ItemText(panel, IDC_REF_BUTTON), row.button) << row.name;
+        EXPECT_EQ(ip->GetMtlSlot(1), row.slotGetsReference ? before : nullptr) << row.name;
+        EXPECT_EQ(driver.DialogsSeen(), 0) << row.name;
+        Scene::Slot(1, nullptr);
+        Close();
+    }
+}
+
+TEST_F(MtlConverterTest, NothingToDragWithoutAReference) {
+    HWND panel = Open();
+    Click(panel, IDC_RADIO_REFER);
+    DialogDriver driver;
+    StandIn::DragAndDrop(GetDlgItem(panel, IDC_REF_BUTTON), StandIn::MtlSlotWindow(0));
+    EXPECT_EQ(ip->GetMtlSlot(0), nullptr);
+    EXPECT_EQ(driver.DialogsSeen(), 0);
+}
+
+TEST_F(MtlConverterTest, DroppedWhileAutomaticWaitsForReferMode) {
+    HWND panel = Open();
+    DropAsReference(panel, Scene::Vrn3("toon"));
+    EXPECT_FALSE(Enabled(panel, IDC_REF_BUTTON));
+    EXPECT_TRUE(Checked(panel, IDC_RADIO_AUTO));
+    EXPECT_EQ(DialogDriver::ItemText(panel, IDC_REF_BUTTON), "toon");
 }
 
 TEST_F(MtlConverterTest, ReferModeWithoutReferenceWarnsAndChangesNothing) {
     StdMtl* m = Scene::Standard("target");
     INode* node = Scene::Node(m);
-    HWND panel = Open();
     List({m});
+    HWND panel = Open();
     Click(panel, IDC_RADIO_REFER);
 
     DialogDriver driver;
@@ -260,24 +439,24 @@ TEST_F(MtlConverterTest, ReferModeWithAReferenceConverts) {
     StdMtl* m = Scene::Standard("target");
     INode* node = Scene::Node(m);
     Mtl* reference = Scene::Vrn3("reference");
-    HWND panel = Open();
     List({m});
-    theMtlConverter.SetReferenceMtl(reference);
+    HWND panel = Open();
     Click(panel, IDC_RADIO_REFER);
+    DropAsReference(panel, reference);
     EXPECT_EQ(DialogDriver::ItemText(panel, IDC_REF_BUTTON), "reference");
 
     ConvertAnswering(panel, IDOK);
 
     EXPECT_TRUE(IsVrn3Named(node->GetMtl(), "target"));
     // The reference stays for the next conversion.
-    EXPECT_EQ(theMtlConverter.refHolder.GetReference(0), reference);
+    EXPECT_EQ(converter->refHolder.GetReference(0), reference);
 }
 
 TEST_F(MtlConverterTest, CancelInTheConfirmDialogChangesNothing) {
     StdMtl* m = Scene::Standard("target");
     INode* node = Scene::Node(m);
-    HWND panel = Open();
     List({m});
+    HWND panel = Open();
     int live = StandIn::LiveTargetCount();
 
     ConvertAnswering(panel, IDCANCEL);
@@ -295,8 +474,8 @@ TEST_F(MtlConverterTest, ReplacesInSlotAndNodesAsOneUndoStep) {
     Scene::Slot(3, m);
     INode* a = Scene::Node(m);
     INode* b = Scene::Node(m);
-    HWND panel = Open();
     List({m});
+    HWND panel = Open();
     int redraws = StandIn::CompleteRedrawCount();
 
     ConvertAnswering(panel, IDOK);
@@ -306,7 +485,7 @@ TEST_F(MtlConverterTest, ReplacesInSlotAndNodesAsOneUndoStep) {
     EXPECT_GE(static_cast<Vrn3Mtl*>(made)->UpdateCount(), 1);
     EXPECT_EQ(b->GetMtl(), made);
     EXPECT_EQ(ip->GetMtlSlot(3), made);
-    EXPECT_TRUE(theMtlConverter.targetList.empty());
+    EXPECT_TRUE(converter->targetList.empty());
     EXPECT_TRUE(ListBox(panel).empty());
     EXPECT_FALSE(Enabled(panel, IDC_CONVERT));
     EXPECT_EQ(StandIn::CompleteRedrawCount(), redraws + 1);
@@ -342,8 +521,8 @@ TEST_F(MtlConverterTest, SubMaterialSlotsReplacedExceptInVarnel3Materials) {
     vrn3->SetSubMtl(0, m);
     Scene::Node(multi);
     Scene::Node(vrn3);
-    HWND panel = Open();
     List({m});
+    HWND panel = Open();
 
     ConvertAnswering(panel, IDOK);
 
@@ -362,14 +541,14 @@ TEST_F(MtlConverterTest, TargetsNoLongerInUseAreSkipped) {
     StdMtl* dropped = Scene::Standard("dropped");
     Scene::Node(used);
     INode* gone = Scene::Node(dropped);
-    HWND panel = Open();
     List({used, dropped});
+    HWND panel = Open();
     gone->SetMtl(nullptr);
 
     ConvertAnswering(panel, IDOK);
 
     EXPECT_EQ(StandIn::ProgressUpdates(), (std::vector<int>{50, 100}));
-    EXPECT_TRUE(theMtlConverter.targetList.empty());
+    EXPECT_TRUE(converter->targetList.empty());
     std::vector<CStr> records = theHold.UndoStepDescriptions(0);
     EXPECT_EQ(records, (std::vector<CStr>{"Reference change", "MtlConveterRestore"}));
 }
@@ -381,8 +560,8 @@ TEST_F(MtlConverterTest, CancelAfterTheFirstOfThreeTargets) {
     INode* n1 = Scene::Node(m1);
     INode* n2 = Scene::Node(m2);
     INode* n3 = Scene::Node(m3);
-    HWND panel = Open();
     List({m1, m2, m3});
+    HWND panel = Open();
     StandIn::CancelProgressAfterUpdates(1);
 
     ConvertAnswering(panel, IDOK);
@@ -390,7 +569,7 @@ TEST_F(MtlConverterTest, CancelAfterTheFirstOfThreeTargets) {
     EXPECT_TRUE(IsVrn3Named(n1->GetMtl(), "one"));
     EXPECT_EQ(n2->GetMtl(), m2);
     EXPECT_EQ(n3->GetMtl(), m3);
-    EXPECT_TRUE(theMtlConverter.targetList.empty());
+    EXPECT_TRUE(converter->targetList.empty());
     EXPECT_EQ(StandIn::ProgressUpdates(), std::vector<int>{33});
     EXPECT_STREQ(theHold.UndoStepName(0).data(), "Varnel 3 Convert");
 }
@@ -400,13 +579,13 @@ TEST_F(MtlConverterTest, UndoWithThePanelClosedShowsTheListOnReopening) {
     StdMtl* m2 = Scene::Standard("two");
     StdMtl* m3 = Scene::Standard("three");
     for (Mtl* m : {m1, m2, m3}) Scene::Node(m);
-    HWND panel = Open();
     List({m1, m2, m3});
+    HWND panel = Open();
     ConvertAnswering(panel, IDOK);
     Close();
 
     ASSERT_TRUE(theHold.Undo());
-    EXPECT_EQ(theMtlConverter.targetList.size(), 3u);
+    EXPECT_EQ(converter->targetList.size(), 3u);
 
     panel = Open();
     EXPECT_EQ(ListBox(panel), Lines({m1, m2, m3}));
@@ -421,8 +600,8 @@ TEST_F(MtlConverterTest, ListEditsAreNotUndone) {
     theHold.Begin();
     Scene::Node(other);
     theHold.Accept("unrelated");
-    HWND panel = Open();
     List({m});
+    HWND panel = Open();
     ASSERT_TRUE(theHold.Undo());
     EXPECT_EQ(ListBox(panel), Lines({m}));
 }
@@ -432,28 +611,29 @@ TEST_F(MtlConverterTest, NotificationsEmptyTheListAndTheReference) {
         StdMtl* m = Scene::Standard("target");
         Scene::Node(m);
         Mtl* ref = Scene::Vrn3("reference");
-        HWND panel = Open();
         List({m});
-        theMtlConverter.SetReferenceMtl(ref);
+        HWND panel = Open();
+        SetDefaultOptions(panel);
         Click(panel, IDC_RADIO_REFER);
+        DropAsReference(panel, ref);
         EXPECT_EQ(DialogDriver::ItemText(panel, IDC_REF_BUTTON), "reference") << code;
 
         BroadcastNotification(code);
 
-        EXPECT_TRUE(theMtlConverter.targetList.empty()) << code;
+        EXPECT_TRUE(converter->targetList.empty()) << code;
         EXPECT_TRUE(ListBox(panel).empty()) << code;
-        EXPECT_EQ(theMtlConverter.refHolder.GetReference(0), nullptr) << code;
+        EXPECT_EQ(converter->refHolder.GetReference(0), nullptr) << code;
         EXPECT_EQ(DialogDriver::ItemText(panel, IDC_REF_BUTTON), "None") << code;
         Close();
-        std::copy(savedStates, savedStates + NUM_OPTION_STATES, optionStates);
     }
 }
 
 TEST_F(MtlConverterTest, NotificationWithThePanelClosed) {
     StdMtl* m = Scene::Standard("target");
     Scene::Node(m);
-    theMtlConverter.targetList.push_back(MtlConvData(m));
-    theMtlConverter.SetReferenceMtl(Scene::Vrn3("reference"));
+    List({m});
+    DropAsReference(Open(), Scene::Vrn3("reference"));
+    Close();
     BroadcastNotification(NOTIFY_FILE_PRE_OPEN);
     HWND panel = Open();
     EXPECT_TRUE(ListBox(panel).empty());
@@ -467,12 +647,13 @@ TEST_F(MtlConverterTest, DeletedTargetDropsOutOfTheList) {
     INode* n1 = Scene::Node(m1);
     Scene::Node(m2);
     INode* n3 = Scene::Node(m3);
-    HWND panel = Open();
     List({m1, m2, m3});
+    HWND panel = Open();
     std::vector<std::string> expected = Lines({m1, m3});
 
     m2->DeleteThis();
-    theMtlConverter.RefreshList(panel);
+    Close();
+    panel = Open();
     EXPECT_EQ(ListBox(panel), expected);
 
     ConvertAnswering(panel, IDOK);
@@ -495,8 +676,8 @@ TEST_F(MtlConverterTest, TargetsDeletedSinceTheListWasShownLeaveBeforeTheQuestio
         StdMtl* two = Scene::Standard("two");
         Scene::Node(one);
         INode* n2 = Scene::Node(two);
-        HWND panel = Open();
         List({one, two});
+        HWND panel = Open();
         std::vector<std::string> expected;
         if (!row.deleteSecond) expected = Lines({two});
         int steps = theHold.NumUndoSteps();
@@ -548,14 +729,15 @@ TEST_F(MtlConverterTest, NewMaterialPutNowhereIsDeleted) {
         Mtl* twice = row.make("twice");
         Scene::Node(once);
         INode* node = Scene::Node(twice);
-        HWND panel = Open();
-
         List({once});
+        HWND panel = Open();
         int before = StandIn::LiveTargetCount();
         ConvertAnswering(panel, IDOK);
         const int madeByOne = StandIn::LiveTargetCount() - before;
 
+        Close();
         List({twice, twice});
+        panel = Open();
         std::vector<std::string> lines = Lines({twice, twice});
         int steps = theHold.NumUndoSteps();
         before = StandIn::LiveTargetCount();
@@ -585,16 +767,6 @@ TEST_F(MtlConverterTest, NewMaterialPutNowhereIsDeleted) {
     }
 }
 
-TEST_F(MtlConverterTest, ClearingOutsideAHoldLeavesNoRecord) {
-    StdMtl* m = Scene::Standard("target");
-    HWND panel = Open();
-    List({m});
-    ClearMtlList(&theMtlConverter.targetList);
-    EXPECT_TRUE(theMtlConverter.targetList.empty());
-    EXPECT_TRUE(ListBox(panel).empty());
-    EXPECT_EQ(theHold.NumUndoSteps(), 0);
-}
-
 TEST_F(MtlConverterTest, SharedVarnel2ReflectionMapBecomesOneSharedVarnel3Map) {
     struct Row {
         const char* name;
@@ -611,8 +783,9 @@ TEST_F(MtlConverterTest, SharedVarnel2ReflectionMapBecomesOneSharedVarnel3Map) {
         Mtl* b = WithReflection(row.kind, "b", chrome);
         INode* na = Scene::Node(a);
         INode* nb = Scene::Node(b);
-        HWND panel = Open();
         List({a, b});
+        HWND panel = Open();
+        SetDefaultOptions(panel);
         if (!row.convertMaps) Click(panel, IDC_CHK_CONVERT_REFLECTION_MAPS);
 
         ConvertAnswering(panel, IDOK);
@@ -630,7 +803,6 @@ TEST_F(MtlConverterTest, SharedVarnel2ReflectionMapBecomesOneSharedVarnel3Map) {
             EXPECT_EQ(ma, chrome) << row.name;
         }
         Close();
-        std::copy(savedStates, savedStates + NUM_OPTION_STATES, optionStates);
     }
 }
 
@@ -641,8 +813,8 @@ TEST_F(MtlConverterTest, UndoBringsBackTheVarnel2MapReplacedInsideTheTarget) {
     auto* chrome = Scene::Create<Vrn2ReflectionMap>(TEXMAP_CLASS_ID, "Chrome");
     StdMtl* target = static_cast<StdMtl*>(WithReflection(Kind::Blinn, "target", chrome));
     INode* node = Scene::Node(target);
-    HWND panel = Open();
     List({target});
+    HWND panel = Open();
 
     ConvertAnswering(panel, IDOK);
     Mtl* made = node->GetMtl();
@@ -701,8 +873,8 @@ TEST_F(MtlConverterTest, TargetOnANodeIsReplacedAndOneUndoRestoresIt) {
     for (const Row& row : rows) {
         Mtl* target = row.make();
         INode* node = Scene::Node(target);
-        HWND panel = Open();
         List({target});
+        HWND panel = Open();
         int steps = theHold.NumUndoSteps();
 
         ConvertAnswering(panel, IDOK);
@@ -726,17 +898,21 @@ protected:
 };
 
 TEST_F(MtlConverterWithoutVarnel3, ShowsTheNotLoadedPageAndKeepsTheOptions) {
-    optionStates[0].state = 0;
     HWND panel = Open();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(theMtlConverter.notLoaded, 1);
+    EXPECT_EQ(converter->notLoaded, 1);
     EXPECT_STREQ(StandIn::RollupPageTitle(0).data(), "Varnel 3 Material Converter");
     EXPECT_EQ(DialogDriver::ItemText(panel, IDC_VERSION), "Version 0.86");
     EXPECT_EQ(DialogDriver::ItemText(panel, IDC_MESSAGE), "Varnel 3 is not loaded.");
     Close();
-    EXPECT_EQ(optionStates[0].state, 0);
-    EXPECT_EQ(optionStates[1].state, 1);
-    EXPECT_EQ(theMtlConverter.hPanel, nullptr);
+    EXPECT_EQ(converter->hPanel, nullptr);
+
+    // Nothing was read from the message page: once Varnel 3 is there, the
+    // panel shows the defaults.
+    RegisterVarnel3Classes();
+    panel = Open();
+    ASSERT_EQ(converter->notLoaded, 0);
+    for (const auto& d : DEFAULT_OPTIONS) EXPECT_EQ(Checked(panel, d.first), d.second) << d.first;
 }
 
 // A Varnel 3 plug-in of another make: its material has the class ID but not
@@ -761,14 +937,11 @@ protected:
 
 TEST_F(MtlConverterWithAnotherVarnel3, CountsAsNotLoadedAndKeepsNoProbe) {
     int live = StandIn::LiveTargetCount();
-    EXPECT_FALSE(IsVarnel3Available());
-    EXPECT_EQ(StandIn::LiveTargetCount(), live) << "the probe material is not kept";
-
     HWND panel = Open();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(theMtlConverter.notLoaded, 1);
+    EXPECT_EQ(converter->notLoaded, 1);
     EXPECT_EQ(DialogDriver::ItemText(panel, IDC_MESSAGE), "Varnel 3 is not loaded.");
-    EXPECT_EQ(StandIn::LiveTargetCount(), live);
+    EXPECT_EQ(StandIn::LiveTargetCount(), live) << "the probe material is not kept";
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+// Drag and drop of the reference button of the material converter: a Varnel 3
+// material dropped on it becomes the reference material, and the reference
+// material can be dragged from it.
+#pragma once
+
+#include "CustCont.h"
+#include "DADMgr.h"
+
+class Vrn3MtlConverter;
+
+// Whether t is a Varnel 3 material: the only kind the converter takes as
+// reference.
+bool IsVarnel3Mtl(ReferenceTarget* t);
+
+class MtlConvUtilDADMgr : public DADMgr {
+public:
+    SClass_ID GetDragType(HWND hwnd, POINT p) override;
+    BOOL OkToDrop(ReferenceTarget* dropThis, HWND hfrom, HWND hto, POINT p, SClass_ID type,
+                  BOOL isNew = FALSE) override;
+    ReferenceTarget* GetInstance(HWND hwnd, POINT p, SClass_ID type) override;
+    void Drop(ReferenceTarget* dropThis, HWND hwnd, POINT p, SClass_ID type,
+              DADMgr* srcMgr = nullptr, BOOL bSrcClone = FALSE) override;
+
+    // Set when the converter's panel is first made; never cleared.
+    Vrn3MtlConverter* owner = nullptr;
+};
+
+// The module's one manager, given to the reference button of every panel.
+extern MtlConvUtilDADMgr mtlConvDADMgr;
