@@ -529,19 +529,29 @@ TEST_F(MtlConverterTest, TargetsDeletedSinceTheListWasShownLeaveBeforeTheQuestio
 TEST_F(MtlConverterTest, NewMaterialPutNowhereIsDeleted) {
     // A material listed twice: by its second entry the first one's result has
     // taken its place everywhere, so the second new material is used nowhere.
-    // Both runs must leave as many new objects as a run with one entry.
+    // Both runs must leave as many new objects as a run with one entry. Map
+    // slots of a new material are part of making it: no undo record names
+    // them (the host would be left with a record of a deleted material); a
+    // slot of the source itself is recorded.
     struct Row {
         const char* name;
         std::function<Mtl*(const char*)> make;
         bool sharesMap;
+        int sourceSlotRecords;
     } rows[] = {
-        {"Standard material", [](const char* name) { return Scene::Standard(name); }, false},
+        {"Standard material", [](const char* name) { return Scene::Standard(name); }, false, 0},
         {"Varnel 2 material: the deleted twin shared its converted map",
          [](const char* name) {
              return WithReflection(Kind::Vrn2, name,
                                    Scene::Create<Vrn2ReflectionMap>(TEXMAP_CLASS_ID, "Chrome"));
          },
-         true},
+         true, 0},
+        {"Blinn material: its own map is replaced inside it, the base of both twins",
+         [](const char* name) {
+             return WithReflection(Kind::Blinn, name,
+                                   Scene::Create<Vrn2ReflectionMap>(TEXMAP_CLASS_ID, "Chrome"));
+         },
+         true, 1},
     };
     for (const Row& row : rows) {
         Mtl* once = row.make("once");
@@ -573,14 +583,26 @@ TEST_F(MtlConverterTest, NewMaterialPutNowhereIsDeleted) {
         std::vector<CStr> records = theHold.UndoStepDescriptions(0);
         EXPECT_EQ(std::count(records.begin(), records.end(), CStr("Reference change")), 1)
             << row.name;
+        EXPECT_EQ(std::count(records.begin(), records.end(), CStr("SubTexmapRestore")),
+                  row.sourceSlotRecords)
+            << row.name;
+        // The source's own reflection slot, for the row that records it.
+        auto sourceMapClass = [&] {
+            Texmap* m = row.sourceSlotRecords ? twice->GetSubTexmap(ID_RL) : nullptr;
+            return m ? m->ClassID() : Class_ID();
+        };
+        const Class_ID converted = sourceMapClass();
 
         ASSERT_EQ(theHold.NumUndoSteps(), steps + 1) << row.name;
         ASSERT_TRUE(theHold.Undo()) << row.name;
         EXPECT_EQ(node->GetMtl(), twice) << row.name;
         EXPECT_EQ(ListBox(panel), lines) << row.name;
+        if (row.sourceSlotRecords)
+            EXPECT_EQ(sourceMapClass(), Vrn2ReflectionMap::CLASS_ID) << row.name;
         ASSERT_TRUE(theHold.Redo()) << row.name;
         EXPECT_EQ(node->GetMtl(), made) << row.name;
         EXPECT_TRUE(ListBox(panel).empty()) << row.name;
+        EXPECT_EQ(sourceMapClass(), converted) << row.name;
         Close();
     }
 }
