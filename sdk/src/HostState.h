@@ -16,6 +16,9 @@ struct HostState {
     std::vector<CStr> diagnostics;
     std::vector<ClassDesc*> classes;
     int cloneRefHierarchyCalls = 0;
+    // True while the host deletes objects itself (a reset), whatever still
+    // references them.
+    bool hostDeleting = false;
 };
 
 HostState& Host();

@@ -416,6 +416,12 @@ void ReferenceTarget::DeleteThis() {
         DetachRecorded();
         return;
     }
+    // Outside an undo step nothing can give the dependents their reference
+    // back: a real host leaves them pointing at freed memory. Only the host
+    // itself (a reset) may take referenced objects away.
+    if (HasDependents() && !Host().hostDeleting)
+        Report("%s deleted while %s still references it", Describe(this).data(),
+               Describe(DistinctDependents().front()).data());
     deleted = true;
     Detach();
     if (holdLocks > 0) return;  // the last record that needs it deletes it

@@ -542,6 +542,8 @@ TEST_F(StandardMtlConversionTest, ConversionUnderASuspendedHoldRecordsNothing) {
         {"standard-compatible", Scene::StdCompatible(), nullptr, 0x10108C01},
     };
     for (const Row& row : rows) {
+        // The scene owns the source; the new material may use it as its base.
+        Scene::Node(row.source);
         theHold.Begin();
         Mtl* result = nullptr;
         {
@@ -551,7 +553,6 @@ TEST_F(StandardMtlConversionTest, ConversionUnderASuspendedHoldRecordsNothing) {
         EXPECT_EQ(theHold.PendingRecords(), 0) << row.name;
         theHold.Accept("convert");
         ASSERT_NE(result, nullptr) << row.name;
-        row.source->DeleteThis();  // first: the new material may use it as its base
         result->DeleteThis();
     }
 }

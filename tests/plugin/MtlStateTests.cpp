@@ -191,7 +191,11 @@ TEST_F(MtlStateTest, DeletedListedMaterialLeavesNoDanglingEntry) {
 
     EXPECT_TRUE(list[1].Holds(b));
     EXPECT_FALSE(list[1].Holds(c));
+    // The user deletes it, within an undo step; the step then goes.
+    theHold.Begin();
     b->DeleteThis();
+    theHold.Accept("Delete");
+    theHold.Reset();
     EXPECT_EQ(list[1].LiveMtl(), nullptr);
     // Only the address is compared: a material made later may be given it,
     // and the dead entry must not take that one for its own.

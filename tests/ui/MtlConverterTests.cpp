@@ -90,6 +90,13 @@ protected:
         Click(panel, IDC_CONVERT);
     }
 
+    // The user deletes m: like every edit of the scene, within an undo step.
+    static void UserDeletes(Mtl* m) {
+        theHold.Begin();
+        m->DeleteThis();
+        theHold.Accept("Delete");
+    }
+
     // Three materials in slots 0..2 so that the editor walk reaches slot 3.
     void FillFirstSlots() {
         for (int i = 0; i < 3; ++i) Scene::Slot(i, Scene::Standard("filler"));
@@ -471,7 +478,7 @@ TEST_F(MtlConverterTest, DeletedTargetDropsOutOfTheList) {
     List({m1, m2, m3});
     std::vector<std::string> expected = Lines({m1, m3});
 
-    m2->DeleteThis();
+    UserDeletes(m2);
     theMtlConverter.RefreshList(panel);
     EXPECT_EQ(ListBox(panel), expected);
 
@@ -499,11 +506,11 @@ TEST_F(MtlConverterTest, TargetsDeletedSinceTheListWasShownLeaveBeforeTheQuestio
         List({one, two});
         std::vector<std::string> expected;
         if (!row.deleteSecond) expected = Lines({two});
-        int steps = theHold.NumUndoSteps();
 
         // Deleted behind the panel's back: the list box still shows them.
-        one->DeleteThis();
-        if (row.deleteSecond) two->DeleteThis();
+        UserDeletes(one);
+        if (row.deleteSecond) UserDeletes(two);
+        int steps = theHold.NumUndoSteps();
         DialogDriver driver;
         std::vector<std::string> shown;
         if (!row.deleteSecond) {
