@@ -275,6 +275,11 @@ void ReferenceMaker::DropAllRefsUnrecorded() {
 }
 
 void ReferenceMaker::DeleteThis() {
+    // A plain maker is the plug-in's own object: the host does not know what
+    // it references, so it must let go of its targets itself before it goes.
+    if (!held.empty() && !Host().hostDeleting)
+        Report("%s deleted while it still references %s", Describe(this).data(),
+               Describe(held.front()).data());
     DropAllRefsUnrecorded();
     delete this;
 }
