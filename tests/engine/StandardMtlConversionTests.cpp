@@ -312,9 +312,9 @@ TEST_F(StandardMtlConversionTest, CompatibleMaterialPassesItsMapsToTheBaseMateri
         // The source keeps its diffuse map in channel 0 and its ambient map in
         // channel 1; the base material numbers them the other way round.
         {"mix off", 0.0f, {1, 0, -1, -1, -1, 5, 6, 7, 11, 12, 13, -1}},
-        // The shade channels go to the channel that the source numbers for
-        // the map ID, taken as the base material's channel.
-        {"mix on", 0.75f, {9, 8, 10, 4, 3, 5, 6, 7, 11, 12, 13, -1}},
+        // Raw channels 8, 9, 10, 3 and 4 end up in the base material's
+        // ambient, diffuse, specular, specular level and glossiness.
+        {"mix on", 0.75f, {8, 9, 10, 4, 3, 5, 6, 7, 11, 12, 13, -1}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
