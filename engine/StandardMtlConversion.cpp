@@ -150,16 +150,17 @@ void CopyHighlightMaps(Mtl* newMtl, StdMat2* source) {
 // Zones and highlight from the tones of a finalToon or Illustrate! shader.
 void ConvertTones(Mtl* newMtl, StdMat2* source, Shader* shader, bool illustrate,
                   ConvertOptionFlags flags, TimeValue t) {
+    // Without its block the shader has no tones to give: the new material
+    // keeps its own zones and highlight rather than an empty zone list.
     IParamBlock2* toonBlock = shader->GetParamBlock(0);
+    if (!toonBlock) return;
     ConvertFromIlContext il;
     ConvertFromFtContext ft;
     ConvertFromFtContext& ctx = illustrate ? il : ft;
-    if (toonBlock) {
-        if (illustrate)
-            il.FillFromIllustrate(toonBlock, t, flags);
-        else
-            ft.FillFromFinalToon(toonBlock, t, flags);
-    }
+    if (illustrate)
+        il.FillFromIllustrate(toonBlock, t, flags);
+    else
+        ft.FillFromFinalToon(toonBlock, t, flags);
     ctx.SwapFirstTwoTones();
     ConvertFromFtAndIl(newMtl, source, ctx, t);
 }

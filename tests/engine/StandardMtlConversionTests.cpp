@@ -395,6 +395,33 @@ TEST_F(StandardMtlConversionTest, CompatibleMaterialWithToonShaderGetsTonesOnIts
     source->DeleteThis();
 }
 
+TEST_F(StandardMtlConversionTest, ToonShaderWithoutItsBlockLeavesTheDefaultZonesAndGoesOn) {
+    for (Class_ID shader : {FINALTOON_SHADER_CLASS_ID, ILLUSTRATE_SHADER_CLASS_ID}) {
+        SCOPED_TRACE(shader == FINALTOON_SHADER_CLASS_ID ? "finalToon" : "Illustrate!");
+        StdMtl* source = Scene::Shaded(shader, "toon");
+        source->GetShader()->ReplaceReference(0, nullptr);
+        ASSERT_EQ(source->GetShader()->GetParamBlock(0), nullptr);
+        Apply(source, unusual);
+        Texmap* bump = PutMap(source, ID_BU, "bump", TRUE, 0.3f);
+
+        Mtl* result = Convert(source, 0x10108C01);
+        // No tones to read: the material keeps the zones and highlight it
+        // was made with.
+        EXPECT_EQ(GetMtlZoneCount(result), 2);
+        EXPECT_EQ(result->GetParamBlock(0)->GetColor(VRN3_MTL_HIGHLIGHT_COLOR), Color(1, 1, 1));
+        // The rest of the conversion still runs.
+        StdMat2* base = static_cast<StdMat2*>(result->GetSubMtl(0));
+        ASSERT_NE(base, nullptr);
+        EXPECT_NE(static_cast<Mtl*>(base), static_cast<Mtl*>(source));
+        EXPECT_EQ(base->GetShader()->ClassID(), BLINN_SHADER_CLASS_ID);
+        EXPECT_TRUE(SettingsOf(base) == unusual);
+        EXPECT_EQ(result->GetSubTexmap(VRN3_MTL_SLOT_BUMP), bump);
+        EXPECT_EQ(result->GetParamBlock(0)->GetInt(VRN3_MTL_BUMP_AMT), 30);
+        result->DeleteThis();
+        source->DeleteThis();
+    }
+}
+
 TEST_F(StandardMtlConversionTest, SourceOfAnotherClassIsRefused) {
     Mtl* result = static_cast<Mtl*>(ip->CreateInstance(MATERIAL_CLASS_ID, VRN3_MTL_CLASS_ID));
     Mtl* multi = Scene::Multi(1);
