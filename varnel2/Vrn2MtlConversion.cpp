@@ -153,7 +153,7 @@ int ConvertFromVrn2Mtl(Mtl* dest, Mtl* source, ConvertOptionFlags flags,
                                     j);
         }
     }
-    SetMtlZones(dest, zones);
+    GiveMtlZones(dest, zones, registry);
 
     for (const SharedRef& r : VRN2_MTL_SHARED_REFS)
         SetShared(dest, r.vrn3, source->GetReference(r.vrn2));

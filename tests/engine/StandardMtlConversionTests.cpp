@@ -12,6 +12,7 @@
 #include "InterfaceCalls.h"
 #include "KeyframeControl.h"
 #include "MultiMtl.h"
+#include "OutsideClassDesc.h"
 #include "OutsideClasses.h"
 #include "OutsideContract.h"
 #include "ReferenceZones.h"
@@ -20,6 +21,7 @@
 #include "StdCompatibleMtl.h"
 #include "StdMatAccess.h"
 #include "StdMtl.h"
+#include "Vrn3Mtl.h"
 #include "Vrn3ParamIDs.h"
 #include "ZoneOps.h"
 
@@ -419,6 +421,49 @@ TEST_F(StandardMtlConversionTest, ToonShaderWithoutItsBlockLeavesTheDefaultZones
         EXPECT_EQ(result->GetParamBlock(0)->GetInt(VRN3_MTL_BUMP_AMT), 30);
         result->DeleteThis();
         source->DeleteThis();
+    }
+}
+
+// A Varnel 3 material of another make: the class, but not the zone list.
+class Vrn3MtlWithoutZoneList : public Vrn3Mtl {
+public:
+    using Vrn3Mtl::GetInterface;
+    BaseInterface* GetInterface(Interface_ID id) override {
+        return id == VRN3_ZONE_LIST_INTERFACE_ID ? nullptr : Vrn3Mtl::GetInterface(id);
+    }
+};
+
+TEST_F(StandardMtlConversionTest, ZonesThatTheMaterialDoesNotTakeAreDeleted) {
+    // Zones made and not taken would be left to nobody: the host's reset at
+    // the end of the test finds every such object.
+    OutsideClassDesc<Vrn3MtlWithoutZoneList> desc{"Varnel 3 Material", MATERIAL_CLASS_ID,
+                                                  Vrn3Mtl::CLASS_ID};
+    Mtl* reference = Scene::Vrn3("reference");
+    Scene::Node(reference);
+    ASSERT_GT(GetMtlZoneCount(reference), 0);
+    struct Row {
+        const char* name;
+        Class_ID shader;
+        Mtl* reference;
+        ConvertOptionFlags flags;
+    } rows[] = {
+        {"automatic zones", BLINN_SHADER_CLASS_ID, nullptr, 0x10108C01},
+        {"reference zones with copied strokes", BLINN_SHADER_CLASS_ID, reference,
+         CONV_REFER_STROKES | CONV_REFER_COPY},
+        {"reference zones with shared strokes", BLINN_SHADER_CLASS_ID, reference,
+         CONV_REFER_STROKES},
+        {"finalToon tones", FINALTOON_SHADER_CLASS_ID, nullptr, 0x10108C01},
+        {"Illustrate! tones", ILLUSTRATE_SHADER_CLASS_ID, nullptr, 0x10108C01},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StdMtl* source = Scene::Shaded(row.shader, row.name);
+        INode* node = Scene::Node(source);
+        Mtl* made = static_cast<Mtl*>(static_cast<Animatable*>(desc.Create(FALSE)));
+        EXPECT_TRUE(ConvertStandardMtl(made, source, row.flags, row.reference));
+        EXPECT_EQ(GetMtlZoneCount(made), 0);
+        made->DeleteThis();
+        EXPECT_EQ(node->GetMtl(), source);
     }
 }
 
