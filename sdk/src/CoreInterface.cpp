@@ -231,6 +231,9 @@ int ResetHost(std::vector<CStr>* described) {
     theHold.Reset();
     ResetHostServices();
     Core().Reset();
+    if (Host().animateSuspended != 0) Report("animate mode still suspended at reset");
+    Host().animateOn = false;
+    Host().animateSuspended = 0;
     Host().classes.clear();
     while (macroRecorder && !macroRecorder->Enabled()) macroRecorder->Enable();
     int stragglers = 0;

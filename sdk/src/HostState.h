@@ -19,6 +19,9 @@ struct HostState {
     // True while the host deletes objects itself (a reset), whatever still
     // references them.
     bool hostDeleting = false;
+    // The animate mode; a reset turns it off.
+    bool animateOn = false;
+    int animateSuspended = 0;
 };
 
 HostState& Host();
