@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "Animate.h"
 #include "CollectUsedMtls.h"
 #include "ConversionRegistry.h"
 #include "ConvertMaterial.h"
@@ -125,6 +126,9 @@ void Vrn3MtlConverter::ConvertMtlList(HWND panel) {
 
     Interface* ip = GetCOREInterface();
     TimeValue t = ip->GetTime();
+    // Values are written as plain values, also at another frame with the
+    // animate mode on; the mode is the user's again afterwards.
+    AnimateSuspend plainValues;
     theHold.Begin();
 
     ConversionRegistry registry;

@@ -693,6 +693,39 @@ TEST_F(MtlConverterTest, UndoBringsBackTheVarnel2MapReplacedInsideTheTarget) {
     EXPECT_EQ(target->GetSubTexmap(ID_RL), converted);
 }
 
+TEST_F(MtlConverterTest, AutoKeyAtAnotherFrameStillGivesPlainValues) {
+    // The user's animate mode is on at frame 30: the conversion writes its
+    // values there, yet they are settings, not animation.
+    const TimeValue frame30 = 30 * TICKS_PER_FRAME;
+    struct Row {
+        const char* name;
+        std::function<Mtl*()> make;
+    } rows[] = {
+        {"Blinn Standard material", [] { return Scene::Standard("plain"); }},
+        {"finalToon Standard material", [] { return Scene::Shaded(FINALTOON_SHADER_CLASS_ID); }},
+        {"Varnel 2 material", [this] { return Vrn2Quarters("toon"); }},
+    };
+    for (const Row& row : rows) {
+        Mtl* target = row.make();
+        INode* node = Scene::Node(target);
+        ASSERT_EQ(Scene::CountAnimated(target), 0) << row.name;
+        ip->SetTime(frame30, FALSE);
+        AnimateOn();
+        HWND panel = Open();
+        List({target});
+
+        ConvertAnswering(panel, IDOK);
+
+        Mtl* made = node->GetMtl();
+        ASSERT_TRUE(IsVrn3Named(made, target->GetName().data())) << row.name;
+        EXPECT_EQ(Scene::CountAnimated(made), 0) << row.name;
+        EXPECT_TRUE(Animating()) << row.name << ": the mode is the user's again";
+        EXPECT_EQ(ip->GetTime(), frame30) << row.name;
+        AnimateOff();
+        Close();
+    }
+}
+
 TEST_F(MtlConverterTest, TargetOnANodeIsReplacedAndOneUndoRestoresIt) {
     struct Row {
         const char* name;
