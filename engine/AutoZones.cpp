@@ -61,5 +61,5 @@ void GenerateAutoZones(Mtl* newMtl, StdMat2* source, TimeValue t, ConvertOptionF
                          t);
     }
 
-    SetMtlZones(newMtl, zones);
+    GiveMtlZones(newMtl, zones);
 }

@@ -18,12 +18,13 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 class MtlBase;
-class ReferenceMaker;
+class ReferenceHolder;
 class ReferenceTarget;
 class Texmap;
 
@@ -68,5 +69,5 @@ private:
     // The sources that each converted object answers, for withdrawal.
     std::unordered_multimap<ReferenceTarget*, ReferenceTarget*> sourcesByConverted;
     std::vector<SlotChange> slotChanges;
-    ReferenceMaker* keeper;  // references the maps taken out of slots
+    std::unique_ptr<ReferenceHolder> keeper;  // references the maps taken out of slots
 };

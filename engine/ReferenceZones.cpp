@@ -117,5 +117,5 @@ void CopyReferenceZones(Mtl* newMtl, Mtl* reference, TimeValue t, ConvertOptionF
         if (flags & CONV_REFER_STROKES)
             CopyZoneStrokes(zone, newBlock, refZone, refBlock, flags, t);
     }
-    SetMtlZones(newMtl, zones);
+    GiveMtlZones(newMtl, zones);
 }

@@ -111,7 +111,9 @@ void CopyChannel(StdMat2* from, int fromCh, StdMat2* to, int toCh, TimeValue t) 
 }
 
 // The standard-compatible material's maps go to the base material; with its
-// mix on, its extra shade channels replace the basic ones.
+// mix on, its extra shade channels replace the basic ones. Each map lands in
+// the base material's own channel for its map ID: the two classes number
+// their channels differently.
 void CopyCompatibleMaps(StdMat2* source, Shader* shader, StdMat2* base, TimeValue t) {
     bool mix = ShaderFloat(shader, COMPAT_SHADER_MIX, t) != 0.0f;
     for (long id = 0; id < NTEXMAPS; ++id) {
@@ -127,7 +129,7 @@ void CopyCompatibleMaps(StdMat2* source, Shader* shader, StdMat2* base, TimeValu
         long id;
     } const shadeChannels[] = {{8, ID_AM}, {9, ID_DI}, {10, ID_SP}, {3, ID_SS}, {4, ID_SH}};
     for (const auto& p : shadeChannels) {
-        long to = source->StdIDToChannel(p.id);
+        long to = base->StdIDToChannel(p.id);
         if (to >= 0) CopyChannel(source, p.rawChannel, base, static_cast<int>(to), t);
     }
 }
@@ -148,16 +150,17 @@ void CopyHighlightMaps(Mtl* newMtl, StdMat2* source) {
 // Zones and highlight from the tones of a finalToon or Illustrate! shader.
 void ConvertTones(Mtl* newMtl, StdMat2* source, Shader* shader, bool illustrate,
                   ConvertOptionFlags flags, TimeValue t) {
+    // Without its block the shader has no tones to give: the new material
+    // keeps its own zones and highlight rather than an empty zone list.
     IParamBlock2* toonBlock = shader->GetParamBlock(0);
+    if (!toonBlock) return;
     ConvertFromIlContext il;
     ConvertFromFtContext ft;
     ConvertFromFtContext& ctx = illustrate ? il : ft;
-    if (toonBlock) {
-        if (illustrate)
-            il.FillFromIllustrate(toonBlock, t, flags);
-        else
-            ft.FillFromFinalToon(toonBlock, t, flags);
-    }
+    if (illustrate)
+        il.FillFromIllustrate(toonBlock, t, flags);
+    else
+        ft.FillFromFinalToon(toonBlock, t, flags);
     ctx.SwapFirstTwoTones();
     ConvertFromFtAndIl(newMtl, source, ctx, t);
 }

@@ -72,8 +72,6 @@ void ConvertFromFtAndIl(Mtl* newMtl, StdMat2* source, ConvertFromFtAndIlContext&
                       ctx.GetToneAmount(i), ctx.GetDesaturation(), ctx.IsSelfIllumBlend(),
                       source->StdIDToChannel(ctx.GetToneMapId(i)));
     }
-    SetMtlZones(newMtl, zones);
-
     if (!ctx.IsLastToneZone() && ctx.IsToneEnabled(n - 1)) {
         ApplyToneHighlight(newMtl, t, source, ctx.GetToneWidth(n - 1), ctx.GetLowerSoftness(n - 1),
                            ctx.GetToneColor(n - 1), ctx.GetToneAmount(n - 1), ctx.GetDesaturation(),
@@ -89,6 +87,9 @@ void ConvertFromFtAndIl(Mtl* newMtl, StdMat2* source, ConvertFromFtAndIlContext&
         if (IParamBlock2* pb = newMtl->GetParamBlock(0))
             pb->SetValue(VRN3_MTL_STANDARD_MIX, t, 100.0f, 0);
     }
+
+    // Last: zones that the material does not take are deleted here.
+    GiveMtlZones(newMtl, zones);
 }
 
 void ApplyToneZone(ReferenceTarget* zone, TimeValue t, StdMat2* source, float start, float end,

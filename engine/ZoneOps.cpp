@@ -1,6 +1,7 @@
 #include "ZoneOps.h"
 
 #include "CoreInterface.h"
+#include "DiscardConverted.h"
 #include "OutsideContract.h"
 #include "Vrn3ParamIDs.h"
 
@@ -44,4 +45,9 @@ void SetZoneNumber(ReferenceTarget* zone, int k, TimeValue t) {
                  : k <= VRN3_ZONE_NUMBER_MIN - 1 ? VRN3_ZONE_NUMBER_MIN
                                                  : k + 1;
     SetZoneValue(zone, VRN3_ZONE_NUMBER, number, t);
+}
+
+void GiveMtlZones(Mtl* mtl, RefTargetTab& zones, ConversionRegistry* registry) {
+    SetMtlZones(mtl, zones);
+    DiscardConverted(zones, registry);
 }

@@ -56,30 +56,47 @@ void StdShader::CopyStdParams(Shader* from) {
     SetSoftenLevel(from->GetSoftenLevel(t), t);
 }
 
-void StdShader::SetLockAD(BOOL lock) { pblock->SetValue(kind.layout.lockAD, 0, lock ? 1 : 0); }
-BOOL StdShader::GetLockAD() { return pblock->GetInt(kind.layout.lockAD); }
-void StdShader::SetLockDS(BOOL lock) { pblock->SetValue(kind.layout.lockDS, 0, lock ? 1 : 0); }
-BOOL StdShader::GetLockDS() { return pblock->GetInt(kind.layout.lockDS); }
+// A shader that lost its block (a plug-in of another version may have none)
+// keeps nothing and answers defaults.
+namespace {
 
-void StdShader::SetAmbientClr(Color c, TimeValue t) { pblock->SetValue(kind.layout.ambient, t, c); }
-Color StdShader::GetAmbientClr(TimeValue t) { return pblock->GetColor(kind.layout.ambient, t); }
-void StdShader::SetDiffuseClr(Color c, TimeValue t) { pblock->SetValue(kind.layout.diffuse, t, c); }
-Color StdShader::GetDiffuseClr(TimeValue t) { return pblock->GetColor(kind.layout.diffuse, t); }
-void StdShader::SetSpecularClr(Color c, TimeValue t) {
-    pblock->SetValue(kind.layout.specular, t, c);
+template <class T>
+void Put(IParamBlock2* pb, ParamID id, TimeValue t, const T& value) {
+    if (pb) pb->SetValue(id, t, value);
 }
-Color StdShader::GetSpecularClr(TimeValue t) { return pblock->GetColor(kind.layout.specular, t); }
 
-void StdShader::SetSpecularLevel(float v, TimeValue t) {
-    pblock->SetValue(kind.layout.level, t, v);
+}  // namespace
+
+void StdShader::SetLockAD(BOOL lock) { Put(pblock, kind.layout.lockAD, 0, lock ? 1 : 0); }
+BOOL StdShader::GetLockAD() { return pblock ? pblock->GetInt(kind.layout.lockAD) : FALSE; }
+void StdShader::SetLockDS(BOOL lock) { Put(pblock, kind.layout.lockDS, 0, lock ? 1 : 0); }
+BOOL StdShader::GetLockDS() { return pblock ? pblock->GetInt(kind.layout.lockDS) : FALSE; }
+
+void StdShader::SetAmbientClr(Color c, TimeValue t) { Put(pblock, kind.layout.ambient, t, c); }
+Color StdShader::GetAmbientClr(TimeValue t) {
+    return pblock ? pblock->GetColor(kind.layout.ambient, t) : Color();
 }
-float StdShader::GetSpecularLevel(TimeValue t) { return pblock->GetFloat(kind.layout.level, t); }
-void StdShader::SetGlossiness(float v, TimeValue t) {
-    pblock->SetValue(kind.layout.glossiness, t, v);
+void StdShader::SetDiffuseClr(Color c, TimeValue t) { Put(pblock, kind.layout.diffuse, t, c); }
+Color StdShader::GetDiffuseClr(TimeValue t) {
+    return pblock ? pblock->GetColor(kind.layout.diffuse, t) : Color();
 }
-float StdShader::GetGlossiness(TimeValue t) { return pblock->GetFloat(kind.layout.glossiness, t); }
-void StdShader::SetSoftenLevel(float v, TimeValue t) { pblock->SetValue(kind.layout.soften, t, v); }
-float StdShader::GetSoftenLevel(TimeValue t) { return pblock->GetFloat(kind.layout.soften, t); }
+void StdShader::SetSpecularClr(Color c, TimeValue t) { Put(pblock, kind.layout.specular, t, c); }
+Color StdShader::GetSpecularClr(TimeValue t) {
+    return pblock ? pblock->GetColor(kind.layout.specular, t) : Color();
+}
+
+void StdShader::SetSpecularLevel(float v, TimeValue t) { Put(pblock, kind.layout.level, t, v); }
+float StdShader::GetSpecularLevel(TimeValue t) {
+    return pblock ? pblock->GetFloat(kind.layout.level, t) : 0.0f;
+}
+void StdShader::SetGlossiness(float v, TimeValue t) { Put(pblock, kind.layout.glossiness, t, v); }
+float StdShader::GetGlossiness(TimeValue t) {
+    return pblock ? pblock->GetFloat(kind.layout.glossiness, t) : 0.0f;
+}
+void StdShader::SetSoftenLevel(float v, TimeValue t) { Put(pblock, kind.layout.soften, t, v); }
+float StdShader::GetSoftenLevel(TimeValue t) {
+    return pblock ? pblock->GetFloat(kind.layout.soften, t) : 0.0f;
+}
 
 BlinnShader::BlinnShader() : StdShader(blinnKind) {}
 PhongShader::PhongShader() : StdShader(phongKind) {}

@@ -2,12 +2,15 @@
 // becomes a new Varnel 3 material that takes its place everywhere, as one
 // undo step.
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
+#include "Animate.h"
 #include "CollectUsedMtls.h"
 #include "ConversionRegistry.h"
 #include "ConvertMaterial.h"
 #include "ConvertOptions.h"
+#include "DiscardConverted.h"
 #include "Hold.h"
 #include "MtlSlots.h"
 #include "OutsideContract.h"
@@ -116,6 +119,9 @@ void Vrn3MtlConverter::ConvertMtlList(HWND panel) {
 
     Interface* ip = GetCOREInterface();
     TimeValue t = ip->GetTime();
+    // Values are written as plain values, also at another frame with the
+    // animate mode on; the mode is the user's again afterwards.
+    AnimateSuspend plainValues;
     theHold.Begin();
 
     ConversionRegistry registry;
@@ -151,10 +157,19 @@ void Vrn3MtlConverter::ConvertMtlList(HWND panel) {
             }
         }
         // Maps the conversion replaced inside objects of the scene (the new
-        // material shares some with the source) come back with undo.
-        for (int i = slotChangesBefore; i < registry.NumSlotChanges(); ++i) {
-            const ConversionRegistry::SlotChange& c = registry.GetSlotChange(i);
-            RecordSubTexmapChange(c.owner, c.slot, c.before, c.after);
+        // material shares some with the source) come back with undo. Slots of
+        // the new material and of what only it holds are part of making it:
+        // no record names them, so the material can go if it is put nowhere.
+        if (registry.NumSlotChanges() > slotChangesBefore) {
+            RefTargetTab made;
+            ReferenceTarget* madeRoot = newMtl;
+            if (madeRoot) made.Append(1, &madeRoot);
+            const std::unordered_set<ReferenceMaker*> newObjects = CollectDoomed(made);
+            for (int i = slotChangesBefore; i < registry.NumSlotChanges(); ++i) {
+                const ConversionRegistry::SlotChange& c = registry.GetSlotChange(i);
+                if (!newObjects.count(c.owner))
+                    RecordSubTexmapChange(c.owner, c.slot, c.before, c.after);
+            }
         }
         if (!newMtl) continue;
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "Animate.h"
 #include "ConversionRegistry.h"
 #include "CoreInterface.h"
 #include "CustCont.h"
@@ -128,6 +129,9 @@ void ConvertLines(HWND panel) {
     std::vector<Effect*> converted;
     Interface* ip = GetCOREInterface();
     if (!ip) return;
+    // Values are written as plain values, also at another frame with the
+    // animate mode on; the mode is the user's again afterwards.
+    AnimateSuspend plainValues;
 
     // Converted before the hold begins: only adding and deleting effects is
     // the undo step.

@@ -9,14 +9,11 @@
 #include "DiscardConverted.h"
 #include "InterfaceCalls.h"
 #include "OutsideContract.h"
+#include "RefSlots.h"
 #include "SdkAdapter.h"
 #include "Vrn2Contract.h"
 
 namespace {
-
-bool IsA(ReferenceTarget* t, SClass_ID super, const Class_ID& cls) {
-    return t && t->SuperClassID() == super && t->ClassID() == cls;
-}
 
 Texmap* AsTexmap(ReferenceTarget* t) {
     return t && t->SuperClassID() == TEXMAP_CLASS_ID ? static_cast<Texmap*>(t) : nullptr;
@@ -24,19 +21,6 @@ Texmap* AsTexmap(ReferenceTarget* t) {
 
 ReferenceTarget* Create(SClass_ID super, const Class_ID& cls) {
     return static_cast<ReferenceTarget*>(GetCOREInterface()->CreateInstance(super, cls));
-}
-
-// Reference r of maker becomes a clone of source's reference sr; an empty
-// source, or a clone that cannot be made, leaves the reference as it is.
-void CloneRef(ReferenceTarget* source, int sr, ReferenceMaker* maker, int r) {
-    ReferenceTarget* p = sr < source->NumRefs() ? source->GetReference(sr) : nullptr;
-    if (!p || r >= maker->NumRefs()) return;
-    ReferenceTarget* clone = CloneTarget(p);
-    if (clone && maker->ReplaceReference(r, clone) != REF_SUCCEED) clone->DeleteThis();
-}
-
-void SetRef(ReferenceMaker* maker, int r, ReferenceTarget* t) {
-    if (r < maker->NumRefs()) maker->ReplaceReference(r, t);
 }
 
 // After a group's block is copied: an own setting wins over the shared one,
@@ -88,7 +72,7 @@ Texmap* ConvertVrn2BrushSubMap(Texmap* m, ConversionRegistry* registry) {
     CloneSubTexmap(m, 0, n, 0, registry);
     CloneSubTexmap(m, 1, n, 1, registry);
     for (int k = 0; k < SUBMAP_NUM_EXTRA_REFS; ++k)
-        CloneRef(m, VRN2_SUBMAP_EXTRA_REF + k, n, VRN3_SUBMAP_EXTRA_REF + k);
+        SetClone(n, VRN3_SUBMAP_EXTRA_REF + k, RefAt(m, VRN2_SUBMAP_EXTRA_REF + k));
     return n;
 }
 
@@ -133,19 +117,18 @@ ReferenceTarget* ConvertVrn2LineSet(ReferenceTarget* s, ConversionRegistry* regi
         CopyParamBlock(s->GetParamBlockByID(id), n->GetParamBlockByID(id), 1, ids);
     }
     for (int k = 0; k < LINESET_NUM_EXTRA_REFS; ++k)
-        CloneRef(s, VRN2_LINESET_EXTRA_REF + k, n, VRN3_LINESET_EXTRA_REF + k);
+        SetClone(n, VRN3_LINESET_EXTRA_REF + k, RefAt(s, VRN2_LINESET_EXTRA_REF + k));
 
     for (int g = 0; g < LINESET_NUM_GROUPS; ++g) {
         int base = VRN3_LINESET_BRUSH_BASE[g];
         for (int slot = 0; slot < LINESET_BRUSHES_PER_GROUP; ++slot) {
-            int sr = VRN2_LINESET_BRUSH_REF[g] + slot;
-            ReferenceTarget* b = sr < s->NumRefs() ? s->GetReference(sr) : nullptr;
+            ReferenceTarget* b = RefAt(s, VRN2_LINESET_BRUSH_REF[g] + slot);
             if (IsA(b, TEXMAP_CLASS_ID, VRN2_BRUSH_CLASS_ID))
-                SetRef(n, base + VRN3_LINESET_BRUSH_OFFSET[slot],
-                       ConvertVrn2Brush(static_cast<Texmap*>(b), registry));
+                SetShared(n, base + VRN3_LINESET_BRUSH_OFFSET[slot],
+                          ConvertVrn2Brush(static_cast<Texmap*>(b), registry));
         }
         // Offset 1 has no slot of its own: it shows the brush at offset 2.
-        if (base + 2 < n->NumRefs()) SetRef(n, base + 1, n->GetReference(base + 2));
+        if (base + 2 < n->NumRefs()) SetShared(n, base + 1, n->GetReference(base + 2));
     }
     return n;
 }

@@ -9,13 +9,13 @@
 #include "CoreInterface.h"
 #include "KeyControl.h"
 #include "OutsideContract.h"
+#include "RefSlots.h"
 #include "Vrn2Contract.h"
 
 namespace {
 
 bool IsVrn2ReflectionMap(ReferenceTarget* t) {
-    return t && t->SuperClassID() == TEXMAP_CLASS_ID &&
-           t->ClassID() == VRN2_REFLECTION_MAP_CLASS_ID;
+    return IsA(t, TEXMAP_CLASS_ID, VRN2_REFLECTION_MAP_CLASS_ID);
 }
 
 // The walk over one material's sub-materials and maps. A scene may share a

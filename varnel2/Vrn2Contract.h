@@ -23,9 +23,7 @@ const BlockID VRN3_MTL_MAIN_BLOCK = 0;
 const int VRN3_MTL_OUTLINE_MAP_REF = 3;
 const int VRN3_MTL_SUBOBJECT_REF = 4;
 const BlockID VRN3_ZONE_BLOCK = 0;
-const ParamID VRN3_ZONE_STROKE_ON = 9;  // int table
-const ParamID VRN3_ZONE_NUMBER = 11;    // int, 1 to 8
-const int VRN3_ZONE_MAP_REF = 1;
+// The zone's parameters and map reference are the engine's (Vrn3ParamIDs.h).
 
 // Shared references of a material: (Varnel 2 reference, Varnel 3 reference).
 struct SharedRef {

@@ -1,22 +1,17 @@
 #include "Vrn2MtlConversion.h"
 
-#include <algorithm>
-
 #include "ConversionRegistry.h"
 #include "CopyParamBlock.h"
 #include "CoreInterface.h"
 #include "DiscardConverted.h"
 #include "InterfaceCalls.h"
 #include "OutsideContract.h"
-#include "SdkAdapter.h"
+#include "RefSlots.h"
 #include "Vrn2Contract.h"
+#include "Vrn3ParamIDs.h"
+#include "ZoneOps.h"
 
 namespace {
-
-IParamBlock2* AsBlock(ReferenceTarget* t) {
-    return t && t->SuperClassID() == PARAMETER_BLOCK2_CLASS_ID ? static_cast<IParamBlock2*>(t)
-                                                               : nullptr;
-}
 
 // Objects of the material and map family carry a name.
 MtlBase* AsNamed(ReferenceTarget* t) {
@@ -29,24 +24,6 @@ void CopyName(ReferenceTarget* from, ReferenceTarget* to) {
     MtlBase* f = AsNamed(from);
     MtlBase* t = AsNamed(to);
     if (f && t) t->SetName(f->GetName());
-}
-
-// Reference r of maker becomes a clone of p. A clone that cannot be made
-// leaves the reference as it is; one the maker does not take is let go.
-void SetClone(ReferenceMaker* maker, int r, ReferenceTarget* p) {
-    if (r >= maker->NumRefs()) return;
-    ReferenceTarget* clone = CloneTarget(p);
-    if (clone && maker->ReplaceReference(r, clone) != REF_SUCCEED) clone->DeleteThis();
-}
-
-void SetShared(ReferenceMaker* maker, int r, ReferenceTarget* p) {
-    if (r < maker->NumRefs()) maker->ReplaceReference(r, p);
-}
-
-// The zone number (1 to 8) from the Varnel 2 zone index k.
-void SetZoneNumber(ReferenceTarget* zone, int k, TimeValue t) {
-    IParamBlock2* pb = zone->GetParamBlock(0);
-    if (pb) pb->SetValue(VRN3_ZONE_NUMBER, t, std::min(std::max(k + 1, 1), 8));
 }
 
 // Element i of an int table, or fallback when the table has no such element.
@@ -176,7 +153,7 @@ int ConvertFromVrn2Mtl(Mtl* dest, Mtl* source, ConvertOptionFlags flags,
                                     j);
         }
     }
-    SetMtlZones(dest, zones);
+    GiveMtlZones(dest, zones, registry);
 
     for (const SharedRef& r : VRN2_MTL_SHARED_REFS)
         SetShared(dest, r.vrn3, source->GetReference(r.vrn2));

@@ -1,7 +1,9 @@
 // The host's keyframe controllers: float (also animating int and bool
 // parameters), point3 and colour. A controller without keys holds one plain
 // value, and a value written to it (at any time) replaces that value, as
-// outside animate mode. Once it has keys, a value written at a time
+// outside animate mode; in animate mode, a value written at a time other
+// than 0 makes the plain value the key of frame 0 and adds a key at that
+// time. Once it has keys, a value written at a time
 // (absolute) sets or adds the key at that time. Between keys the value is
 // interpolated linearly; before the first and after the last key it holds.
 // Key changes made while the hold is recording are undoable. Made by the host
@@ -11,6 +13,7 @@
 #include <iterator>
 #include <map>
 
+#include "Animate.h"
 #include "Color.h"
 #include "Control.h"
 #include "Hold.h"
@@ -132,7 +135,10 @@ inline void KeyframeControl<V>::SetValue(TimeValue t, void* val, int commit, int
         return;
     }
     const V& v = *static_cast<const V*>(val);
-    if (keys.empty())
+    if (keys.empty() && Animating() && t != 0)
+        // Animate mode: the plain value becomes the key of frame 0.
+        Change(plain, {{0, plain}, {t, v}});
+    else if (keys.empty())
         Change(v, keys);
     else
         AddKey(t, v);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Animatable.h"
+#include "Animate.h"
 #include "BitArray.h"
 #include "CStr.h"
 #include "ClassDesc.h"

@@ -254,6 +254,8 @@ private:
     BOOL GetPlain(const char* op, ParamID id, TimeValue t, int tabIndex, Kind kind, Entry& out,
                   Interval& ivalid);
     BOOL SetRef(const char* op, ParamID id, ReferenceTarget* v, int tabIndex);
+    // In animate mode, gives an animatable parameter without a controller one.
+    void AnimateForKey(int param, ParamID id, int tabIndex);
     BOOL GetRef(const char* op, ParamID id, ReferenceTarget*& v, int tabIndex);
 
     ParamBlockDesc2* desc;

@@ -153,7 +153,9 @@ public:
     RefResult DeleteReference(int i);
     RefResult DeleteAllRefs();
 
-    // Drops every reference of this maker, then deletes it.
+    // Drops every reference of this maker, then deletes it. A maker that is
+    // not a target lets go of its references itself first: deleting one that
+    // still references something is reported.
     void DeleteThis() override;
 
     // Host internal: what the host has recorded this maker to reference.

@@ -206,14 +206,34 @@ CoreInterface& Core() {
 Interface* GetCOREInterface() { return &Core(); }
 Interface7* GetCOREInterface7() { return &Core(); }
 
+namespace {
+
+// Marks a scope in which the host deletes objects itself.
+class HostDeleting {
+public:
+    HostDeleting() : before(Host().hostDeleting) { Host().hostDeleting = true; }
+    HostDeleting(const HostDeleting&) = delete;
+    HostDeleting& operator=(const HostDeleting&) = delete;
+    ~HostDeleting() { Host().hostDeleting = before; }
+
+private:
+    bool before;
+};
+
+}  // namespace
+
 namespace StandIn {
 
 int ResetHost(std::vector<CStr>* described) {
     // Like the host's own reset, modules hear of it first.
     BroadcastNotification(NOTIFY_SYSTEM_PRE_RESET);
+    HostDeleting hostDeleting;
     theHold.Reset();
     ResetHostServices();
     Core().Reset();
+    if (Host().animateSuspended != 0) Report("animate mode still suspended at reset");
+    Host().animateOn = false;
+    Host().animateSuspended = 0;
     Host().classes.clear();
     while (macroRecorder && !macroRecorder->Enabled()) macroRecorder->Enable();
     int stragglers = 0;

@@ -19,6 +19,12 @@ struct HostState {
     std::vector<CStr> diagnostics;
     std::vector<ClassDesc*> classes;
     int cloneRefHierarchyCalls = 0;
+    // True while the host deletes objects itself (a reset), whatever still
+    // references them.
+    bool hostDeleting = false;
+    // The animate mode; a reset turns it off.
+    bool animateOn = false;
+    int animateSuspended = 0;
 };
 
 HostState& Host();

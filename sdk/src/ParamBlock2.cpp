@@ -3,9 +3,11 @@
 #include <climits>
 #include <cmath>
 
+#include "Animate.h"
 #include "Control.h"
 #include "Hold.h"
 #include "HostState.h"
+#include "KeyframeControl.h"
 #include "Materials.h"
 #include "Node.h"
 #include "StandIn.h"
@@ -322,10 +324,25 @@ void IParamBlock2::ApplyEntries(int param, const std::vector<Entry>& want) {
 
 // ---------------------------------------------------------- plain values
 
+void IParamBlock2::AnimateForKey(int param, ParamID id, int tabIndex) {
+    const ParamDef& d = desc->ParamDefAt(param);
+    if (!IsAnimatableParam(d) ||
+        params[static_cast<size_t>(param)].entries[static_cast<size_t>(tabIndex)].ctrl)
+        return;
+    // As in animate mode: a controller that keeps the value of frame 0, so
+    // that the value written next becomes a key of its own.
+    Control* c = CategoryOf(d.type) != CAT_POINT ? NewDefaultFloatController()
+                 : BaseType(d.type) == TYPE_RGBA
+                     ? static_cast<Control*>(NewDefaultColorController())
+                     : NewDefaultPoint3Controller();
+    if (!SetController(id, tabIndex, c, TRUE)) c->DeleteThis();
+}
+
 BOOL IParamBlock2::SetPlain(const char* op, ParamID id, TimeValue t, int tabIndex, Kind kind,
                             const Entry& value) {
     int p;
     if (!Locate(op, id, tabIndex, kind, p)) return FALSE;
+    if (Animating() && t != 0) AnimateForKey(p, id, tabIndex);
     Entry& e = params[static_cast<size_t>(p)].entries[static_cast<size_t>(tabIndex)];
     if (e.ctrl) {
         // An animated parameter is written through its controller.

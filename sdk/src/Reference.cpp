@@ -275,6 +275,11 @@ void ReferenceMaker::DropAllRefsUnrecorded() {
 }
 
 void ReferenceMaker::DeleteThis() {
+    // A plain maker is the plug-in's own object: the host does not know what
+    // it references, so it must let go of its targets itself before it goes.
+    if (!held.empty() && !Host().hostDeleting)
+        Report("%s deleted while it still references %s", Describe(this).data(),
+               Describe(held.front()).data());
     DropAllRefsUnrecorded();
     delete this;
 }
@@ -416,6 +421,12 @@ void ReferenceTarget::DeleteThis() {
         DetachRecorded();
         return;
     }
+    // Outside an undo step nothing can give the dependents their reference
+    // back: a real host leaves them pointing at freed memory. Only the host
+    // itself (a reset) may take referenced objects away.
+    if (HasDependents() && !Host().hostDeleting)
+        Report("%s deleted while %s still references it", Describe(this).data(),
+               Describe(DistinctDependents().front()).data());
     deleted = true;
     Detach();
     if (holdLocks > 0) return;  // the last record that needs it deletes it

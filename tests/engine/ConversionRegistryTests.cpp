@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ConversionRegistry.h"
+#include "HostTest.h"
+#include "SceneBuilder.h"
+#include "StdMtl.h"
 
 namespace {
 
@@ -53,6 +56,30 @@ TEST(ConversionRegistryTest, WithdrawingAnUnknownObjectChangesNothing) {
     r.Withdraw(Fake(1));  // a source, not a converted object
     r.Withdraw(Fake(9));
     EXPECT_EQ(r.FindConverted(Fake(1)), Fake(2));
+}
+
+class ConversionRegistryHostTest : public HostTest {};
+
+TEST_F(ConversionRegistryHostTest, MapsTakenOutOfSlotsLiveAsLongAsTheRunOrWhatElseNeedsThem) {
+    StdMtl* owner = Scene::Standard("owner");
+    INode* node = Scene::Node(owner);
+    Texmap* alone = Scene::Map("alone");
+    Texmap* shared = Scene::Map("shared");
+    owner->SetSubTexmap(ID_DI, alone);
+    {
+        ConversionRegistry r;
+        r.NoteSlotChange(owner, ID_DI, alone, shared);
+        owner->SetSubTexmap(ID_DI, shared);
+        // Taken out of its slot, the map lives on for the rest of the run.
+        EXPECT_TRUE(StandIn::IsLive(alone));
+        r.NoteSlotChange(owner, ID_AM, nullptr, shared);
+        ASSERT_EQ(r.NumSlotChanges(), 2);
+        EXPECT_EQ(r.GetSlotChange(0).before, alone);
+    }
+    // The registry let go of it itself: nothing was left for the host to unhook.
+    EXPECT_FALSE(StandIn::IsLive(alone));
+    EXPECT_TRUE(StandIn::IsLive(shared));
+    EXPECT_EQ(node->GetMtl(), owner);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "InterfaceCalls.h"
 #include "KeyframeControl.h"
 #include "MultiMtl.h"
+#include "OutsideClassDesc.h"
 #include "OutsideClasses.h"
 #include "OutsideContract.h"
 #include "ReferenceZones.h"
@@ -20,6 +21,7 @@
 #include "StdCompatibleMtl.h"
 #include "StdMatAccess.h"
 #include "StdMtl.h"
+#include "Vrn3Mtl.h"
 #include "Vrn3ParamIDs.h"
 #include "ZoneOps.h"
 
@@ -312,9 +314,9 @@ TEST_F(StandardMtlConversionTest, CompatibleMaterialPassesItsMapsToTheBaseMateri
         // The source keeps its diffuse map in channel 0 and its ambient map in
         // channel 1; the base material numbers them the other way round.
         {"mix off", 0.0f, {1, 0, -1, -1, -1, 5, 6, 7, 11, 12, 13, -1}},
-        // The shade channels go to the channel that the source numbers for
-        // the map ID, taken as the base material's channel.
-        {"mix on", 0.75f, {9, 8, 10, 4, 3, 5, 6, 7, 11, 12, 13, -1}},
+        // Raw channels 8, 9, 10, 3 and 4 end up in the base material's
+        // ambient, diffuse, specular, specular level and glossiness.
+        {"mix on", 0.75f, {8, 9, 10, 4, 3, 5, 6, 7, 11, 12, 13, -1}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -393,6 +395,76 @@ TEST_F(StandardMtlConversionTest, CompatibleMaterialWithToonShaderGetsTonesOnIts
     EXPECT_EQ(GetMtlZoneCount(result), 3);
     result->DeleteThis();
     source->DeleteThis();
+}
+
+TEST_F(StandardMtlConversionTest, ToonShaderWithoutItsBlockLeavesTheDefaultZonesAndGoesOn) {
+    for (Class_ID shader : {FINALTOON_SHADER_CLASS_ID, ILLUSTRATE_SHADER_CLASS_ID}) {
+        SCOPED_TRACE(shader == FINALTOON_SHADER_CLASS_ID ? "finalToon" : "Illustrate!");
+        StdMtl* source = Scene::Shaded(shader, "toon");
+        source->GetShader()->ReplaceReference(0, nullptr);
+        ASSERT_EQ(source->GetShader()->GetParamBlock(0), nullptr);
+        Apply(source, unusual);
+        Texmap* bump = PutMap(source, ID_BU, "bump", TRUE, 0.3f);
+
+        Mtl* result = Convert(source, 0x10108C01);
+        // No tones to read: the material keeps the zones and highlight it
+        // was made with.
+        EXPECT_EQ(GetMtlZoneCount(result), 2);
+        EXPECT_EQ(result->GetParamBlock(0)->GetColor(VRN3_MTL_HIGHLIGHT_COLOR), Color(1, 1, 1));
+        // The rest of the conversion still runs.
+        StdMat2* base = static_cast<StdMat2*>(result->GetSubMtl(0));
+        ASSERT_NE(base, nullptr);
+        EXPECT_NE(static_cast<Mtl*>(base), static_cast<Mtl*>(source));
+        EXPECT_EQ(base->GetShader()->ClassID(), BLINN_SHADER_CLASS_ID);
+        EXPECT_TRUE(SettingsOf(base) == unusual);
+        EXPECT_EQ(result->GetSubTexmap(VRN3_MTL_SLOT_BUMP), bump);
+        EXPECT_EQ(result->GetParamBlock(0)->GetInt(VRN3_MTL_BUMP_AMT), 30);
+        result->DeleteThis();
+        source->DeleteThis();
+    }
+}
+
+// A Varnel 3 material of another make: the class, but not the zone list.
+class Vrn3MtlWithoutZoneList : public Vrn3Mtl {
+public:
+    using Vrn3Mtl::GetInterface;
+    BaseInterface* GetInterface(Interface_ID id) override {
+        return id == VRN3_ZONE_LIST_INTERFACE_ID ? nullptr : Vrn3Mtl::GetInterface(id);
+    }
+};
+
+TEST_F(StandardMtlConversionTest, ZonesThatTheMaterialDoesNotTakeAreDeleted) {
+    // Zones made and not taken would be left to nobody: the host's reset at
+    // the end of the test finds every such object.
+    OutsideClassDesc<Vrn3MtlWithoutZoneList> desc{"Varnel 3 Material", MATERIAL_CLASS_ID,
+                                                  Vrn3Mtl::CLASS_ID};
+    Mtl* reference = Scene::Vrn3("reference");
+    Scene::Node(reference);
+    ASSERT_GT(GetMtlZoneCount(reference), 0);
+    struct Row {
+        const char* name;
+        Class_ID shader;
+        Mtl* reference;
+        ConvertOptionFlags flags;
+    } rows[] = {
+        {"automatic zones", BLINN_SHADER_CLASS_ID, nullptr, 0x10108C01},
+        {"reference zones with copied strokes", BLINN_SHADER_CLASS_ID, reference,
+         CONV_REFER_STROKES | CONV_REFER_COPY},
+        {"reference zones with shared strokes", BLINN_SHADER_CLASS_ID, reference,
+         CONV_REFER_STROKES},
+        {"finalToon tones", FINALTOON_SHADER_CLASS_ID, nullptr, 0x10108C01},
+        {"Illustrate! tones", ILLUSTRATE_SHADER_CLASS_ID, nullptr, 0x10108C01},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StdMtl* source = Scene::Shaded(row.shader, row.name);
+        INode* node = Scene::Node(source);
+        Mtl* made = static_cast<Mtl*>(static_cast<Animatable*>(desc.Create(FALSE)));
+        EXPECT_TRUE(ConvertStandardMtl(made, source, row.flags, row.reference));
+        EXPECT_EQ(GetMtlZoneCount(made), 0);
+        made->DeleteThis();
+        EXPECT_EQ(node->GetMtl(), source);
+    }
 }
 
 TEST_F(StandardMtlConversionTest, SourceOfAnotherClassIsRefused) {
@@ -542,6 +614,8 @@ TEST_F(StandardMtlConversionTest, ConversionUnderASuspendedHoldRecordsNothing) {
         {"standard-compatible", Scene::StdCompatible(), nullptr, 0x10108C01},
     };
     for (const Row& row : rows) {
+        // The scene owns the source; the new material may use it as its base.
+        Scene::Node(row.source);
         theHold.Begin();
         Mtl* result = nullptr;
         {
@@ -551,7 +625,6 @@ TEST_F(StandardMtlConversionTest, ConversionUnderASuspendedHoldRecordsNothing) {
         EXPECT_EQ(theHold.PendingRecords(), 0) << row.name;
         theHold.Accept("convert");
         ASSERT_NE(result, nullptr) << row.name;
-        row.source->DeleteThis();  // first: the new material may use it as its base
         result->DeleteThis();
     }
 }

@@ -1,5 +1,6 @@
 // The material converter's portable state: reference holders, undo records of
 // editor and sub-material slots, the scene walk and list entries.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,56 @@ TEST_F(MtlStateTest, SubMaterialChangeMovesTheViewportDisplayAndUndoes) {
     EXPECT_TRUE(StandIn::IsTextureActive(shown, parent, 2));
 }
 
+// Counts the change messages that reach it from the target it watches.
+class ChangeWatcher : public ReferenceMaker {
+public:
+    explicit ChangeWatcher(ReferenceTarget* t) { ReplaceReference(0, t); }
+    ~ChangeWatcher() override { DeleteAllRefs(); }
+    int NumRefs() override { return 1; }
+    RefTargetHandle GetReference(int) override { return watched; }
+    void SetReference(int, RefTargetHandle t) override { watched = t; }
+    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage m) override {
+        if (m == REFMSG_CHANGE) ++changes;
+        return REF_SUCCEED;
+    }
+    RefTargetHandle watched = nullptr;
+    int changes = 0;
+};
+
+TEST_F(MtlStateTest, SubMaterialChangeTellsWhatDependsOnTheParentEveryTime) {
+    // Whatever shows the parent (its node, a material above it) must learn
+    // that it changed: when the change is made, undone and redone.
+    MultiMtl* parent = Scene::Multi(2, "parent");
+    MultiMtl* above = Scene::Multi(1, "above");
+    above->SetSubMtl(0, parent);
+    Scene::Node(above);
+    Scene::Node(parent);
+    parent->SetSubMtl(1, Scene::Standard("old"));
+    Mtl* replacement = Scene::Vrn3("new");
+    ChangeWatcher direct(parent), throughAbove(above);
+
+    struct Row {
+        const char* when;
+        std::function<void()> step;
+    } rows[] = {
+        {"applied",
+         [&] {
+             theHold.Begin();
+             SetSubMtl(parent, replacement, 1);
+             theHold.Accept("sub");
+         }},
+        {"undone", [] { theHold.Undo(); }},
+        {"redone", [] { theHold.Redo(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.when);
+        int directBefore = direct.changes, aboveBefore = throughAbove.changes;
+        row.step();
+        EXPECT_GT(direct.changes, directBefore);
+        EXPECT_GT(throughAbove.changes, aboveBefore);
+    }
+}
+
 TEST_F(MtlStateTest, EmptySubMaterialSlotHasNoDisplayToMove) {
     MultiMtl* parent = Scene::Multi(2, "parent");
     Scene::Node(parent);
@@ -191,7 +242,11 @@ TEST_F(MtlStateTest, DeletedListedMaterialLeavesNoDanglingEntry) {
 
     EXPECT_TRUE(list[1].Holds(b));
     EXPECT_FALSE(list[1].Holds(c));
+    // The user deletes it, within an undo step; the step then goes.
+    theHold.Begin();
     b->DeleteThis();
+    theHold.Accept("Delete");
+    theHold.Reset();
     EXPECT_EQ(list[1].LiveMtl(), nullptr);
     // Only the address is compared: a material made later may be given it,
     // and the dead entry must not take that one for its own.

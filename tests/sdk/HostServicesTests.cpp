@@ -67,9 +67,13 @@ TEST_F(HostServicesTest, CollectionEntryOfADeletedMaterialEmpties) {
     StdMtl* a = Scene::Standard("a");
     MtlBaseLib lib;
     lib.AddMtl(a);
+    theHold.Begin();
     a->DeleteThis();
+    theHold.Accept("Delete");
     EXPECT_EQ(lib[0], nullptr);
     EXPECT_EQ(lib.FindMtl(a), -1);
+    // The step names the collection: it goes before the collection does.
+    theHold.Reset();
 }
 
 TEST_F(HostServicesTest, ProgressRecordsUpdatesAndCancelsWhenTold) {

@@ -255,8 +255,11 @@ TEST_F(ParamBlockTest, ObjectsInParametersAreTheBlocksReferences) {
     EXPECT_EQ(it.Next(), pb);
     EXPECT_EQ(pb->GetMtl(4), m);
 
-    // Deleting the object empties the parameter.
+    // Deleting the object (as the user does, within an undo step) empties
+    // the parameter.
+    theHold.Begin();
     m->DeleteThis();
+    theHold.Accept("Delete");
     EXPECT_EQ(pb->GetMtl(4), nullptr);
     owner->DeleteThis();
 }

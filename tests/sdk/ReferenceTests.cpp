@@ -134,15 +134,42 @@ TEST_F(ReferenceTest, SlotOutOfRangeOrRejectedObjectChangesNothing) {
     EXPECT_EQ(node->GetMtl(), nullptr);
 }
 
-TEST_F(ReferenceTest, DeletingATargetClearsTheSlotsOfItsDependents) {
+TEST_F(ReferenceTest, DeletingAReferencedTargetOutsideAnUndoStepIsReported) {
+    // Nothing could give the holder its reference back: a real host leaves it
+    // pointing at freed memory. The stand-in says so, and still clears the
+    // slots so that the test goes on safely.
+    for (bool suspended : {false, true}) {
+        SCOPED_TRACE(suspended ? "hold suspended" : "no hold");
+        Mtl* m = Scene::Standard("m");
+        Holder holder(2);
+        holder.ReplaceReference(0, m);
+        holder.ReplaceReference(1, m);
+        if (suspended) theHold.Begin();
+        {
+            SuspendAll suspend(suspended ? TRUE : FALSE);
+            m->DeleteThis();
+        }
+        if (suspended) theHold.Accept("step");
+        EXPECT_TRUE(TookDiagnostic("\"m\" deleted while"));
+        EXPECT_EQ(holder.slots[0], nullptr);
+        EXPECT_EQ(holder.slots[1], nullptr);
+        EXPECT_EQ(holder.messages, (std::vector<RefMessage>{REFMSG_TARGET_DELETED}));
+    }
+}
+
+TEST_F(ReferenceTest, DeletingAnUnreferencedTargetOrWhileHoldingIsNotReported) {
+    Scene::Standard("alone")->DeleteThis();
     Mtl* m = Scene::Standard("m");
-    Holder holder(2);
+    Holder holder(1);
     holder.ReplaceReference(0, m);
-    holder.ReplaceReference(1, m);
+    theHold.Begin();
     m->DeleteThis();
+    theHold.Accept("delete");
     EXPECT_EQ(holder.slots[0], nullptr);
-    EXPECT_EQ(holder.slots[1], nullptr);
-    EXPECT_EQ(holder.messages, (std::vector<RefMessage>{REFMSG_TARGET_DELETED}));
+    EXPECT_EQ(StandIn::DiagnosticCount(), 0);
+    theHold.Undo();
+    EXPECT_EQ(holder.slots[0], m);
+    holder.DeleteAllRefs();
 }
 
 TEST_F(ReferenceTest, DeleteThisDropsTheMakersReferencesFirst) {

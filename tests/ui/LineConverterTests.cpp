@@ -288,6 +288,19 @@ TEST_F(LineConverterTest, ConvertAddsAndDeletesAsOneUndoStep) {
     }
 }
 
+TEST_F(LineConverterTest, AutoKeyAtAnotherFrameStillGivesPlainValues) {
+    AddVrn2Effect("Varnel 2 Line", 2);
+    ip->SetTime(30 * TICKS_PER_FRAME, FALSE);
+    AnimateOn();
+    ConvertWith(false, false, "");
+    ASSERT_EQ(ip->NumEffects(), 2);
+    Effect* made = ip->GetEffect(1);
+    ASSERT_EQ(made->ClassID(), Vrn3LineEffect::CLASS_ID);
+    EXPECT_EQ(Scene::CountAnimated(made), 0);
+    EXPECT_TRUE(Animating()) << "the mode is the user's again";
+    AnimateOff();
+}
+
 TEST_F(LineConverterTest, EffectListedTwiceGetsOneCounterpart) {
     Effect* old = AddVrn2Effect("Varnel 2 Line", 1);
     ip->AddEffect(old);

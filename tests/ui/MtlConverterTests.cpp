@@ -139,6 +139,13 @@ protected:
         Click(panel, IDC_CONVERT);
     }
 
+    // The user deletes m: like every edit of the scene, within an undo step.
+    static void UserDeletes(Mtl* m) {
+        theHold.Begin();
+        m->DeleteThis();
+        theHold.Accept("Delete");
+    }
+
     // Three materials in slots 0..2 so that the editor walk reaches slot 3.
     void FillFirstSlots() {
         for (int i = 0; i < 3; ++i) Scene::Slot(i, Scene::Standard("filler"));
@@ -651,7 +658,7 @@ TEST_F(MtlConverterTest, DeletedTargetDropsOutOfTheList) {
     HWND panel = Open();
     std::vector<std::string> expected = Lines({m1, m3});
 
-    m2->DeleteThis();
+    UserDeletes(m2);
     Close();
     panel = Open();
     EXPECT_EQ(ListBox(panel), expected);
@@ -680,11 +687,11 @@ TEST_F(MtlConverterTest, TargetsDeletedSinceTheListWasShownLeaveBeforeTheQuestio
         HWND panel = Open();
         std::vector<std::string> expected;
         if (!row.deleteSecond) expected = Lines({two});
-        int steps = theHold.NumUndoSteps();
 
         // Deleted behind the panel's back: the list box still shows them.
-        one->DeleteThis();
-        if (row.deleteSecond) two->DeleteThis();
+        UserDeletes(one);
+        if (row.deleteSecond) UserDeletes(two);
+        int steps = theHold.NumUndoSteps();
         DialogDriver driver;
         std::vector<std::string> shown;
         if (!row.deleteSecond) {
@@ -710,19 +717,29 @@ TEST_F(MtlConverterTest, TargetsDeletedSinceTheListWasShownLeaveBeforeTheQuestio
 TEST_F(MtlConverterTest, NewMaterialPutNowhereIsDeleted) {
     // A material listed twice: by its second entry the first one's result has
     // taken its place everywhere, so the second new material is used nowhere.
-    // Both runs must leave as many new objects as a run with one entry.
+    // Both runs must leave as many new objects as a run with one entry. Map
+    // slots of a new material are part of making it: no undo record names
+    // them (the host would be left with a record of a deleted material); a
+    // slot of the source itself is recorded.
     struct Row {
         const char* name;
         std::function<Mtl*(const char*)> make;
         bool sharesMap;
+        int sourceSlotRecords;
     } rows[] = {
-        {"Standard material", [](const char* name) { return Scene::Standard(name); }, false},
+        {"Standard material", [](const char* name) { return Scene::Standard(name); }, false, 0},
         {"Varnel 2 material: the deleted twin shared its converted map",
          [](const char* name) {
              return WithReflection(Kind::Vrn2, name,
                                    Scene::Create<Vrn2ReflectionMap>(TEXMAP_CLASS_ID, "Chrome"));
          },
-         true},
+         true, 0},
+        {"Blinn material: its own map is replaced inside it, the base of both twins",
+         [](const char* name) {
+             return WithReflection(Kind::Blinn, name,
+                                   Scene::Create<Vrn2ReflectionMap>(TEXMAP_CLASS_ID, "Chrome"));
+         },
+         true, 1},
     };
     for (const Row& row : rows) {
         Mtl* once = row.make("once");
@@ -755,14 +772,26 @@ TEST_F(MtlConverterTest, NewMaterialPutNowhereIsDeleted) {
         std::vector<CStr> records = theHold.UndoStepDescriptions(0);
         EXPECT_EQ(std::count(records.begin(), records.end(), CStr("Reference change")), 1)
             << row.name;
+        EXPECT_EQ(std::count(records.begin(), records.end(), CStr("SubTexmapRestore")),
+                  row.sourceSlotRecords)
+            << row.name;
+        // The source's own reflection slot, for the row that records it.
+        auto sourceMapClass = [&] {
+            Texmap* m = row.sourceSlotRecords ? twice->GetSubTexmap(ID_RL) : nullptr;
+            return m ? m->ClassID() : Class_ID();
+        };
+        const Class_ID converted = sourceMapClass();
 
         ASSERT_EQ(theHold.NumUndoSteps(), steps + 1) << row.name;
         ASSERT_TRUE(theHold.Undo()) << row.name;
         EXPECT_EQ(node->GetMtl(), twice) << row.name;
         EXPECT_EQ(ListBox(panel), lines) << row.name;
+        if (row.sourceSlotRecords)
+            EXPECT_EQ(sourceMapClass(), Vrn2ReflectionMap::CLASS_ID) << row.name;
         ASSERT_TRUE(theHold.Redo()) << row.name;
         EXPECT_EQ(node->GetMtl(), made) << row.name;
         EXPECT_TRUE(ListBox(panel).empty()) << row.name;
+        EXPECT_EQ(sourceMapClass(), converted) << row.name;
         Close();
     }
 }
@@ -834,6 +863,39 @@ TEST_F(MtlConverterTest, UndoBringsBackTheVarnel2MapReplacedInsideTheTarget) {
     ASSERT_TRUE(theHold.Redo());
     EXPECT_EQ(node->GetMtl(), made);
     EXPECT_EQ(target->GetSubTexmap(ID_RL), converted);
+}
+
+TEST_F(MtlConverterTest, AutoKeyAtAnotherFrameStillGivesPlainValues) {
+    // The user's animate mode is on at frame 30: the conversion writes its
+    // values there, yet they are settings, not animation.
+    const TimeValue frame30 = 30 * TICKS_PER_FRAME;
+    struct Row {
+        const char* name;
+        std::function<Mtl*()> make;
+    } rows[] = {
+        {"Blinn Standard material", [] { return Scene::Standard("plain"); }},
+        {"finalToon Standard material", [] { return Scene::Shaded(FINALTOON_SHADER_CLASS_ID); }},
+        {"Varnel 2 material", [this] { return Vrn2Quarters("toon"); }},
+    };
+    for (const Row& row : rows) {
+        Mtl* target = row.make();
+        INode* node = Scene::Node(target);
+        ASSERT_EQ(Scene::CountAnimated(target), 0) << row.name;
+        ip->SetTime(frame30, FALSE);
+        AnimateOn();
+        List({target});
+        HWND panel = Open();
+
+        ConvertAnswering(panel, IDOK);
+
+        Mtl* made = node->GetMtl();
+        ASSERT_TRUE(IsVrn3Named(made, target->GetName().data())) << row.name;
+        EXPECT_EQ(Scene::CountAnimated(made), 0) << row.name;
+        EXPECT_TRUE(Animating()) << row.name << ": the mode is the user's again";
+        EXPECT_EQ(ip->GetTime(), frame30) << row.name;
+        AnimateOff();
+        Close();
+    }
 }
 
 TEST_F(MtlConverterTest, TargetOnANodeIsReplacedAndOneUndoRestoresIt) {

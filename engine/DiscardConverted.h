@@ -3,9 +3,16 @@
 // be among the deleted.
 #pragma once
 
+#include <unordered_set>
+
 #include "InterfaceCalls.h"
 
 class ConversionRegistry;
+
+// What deleting objects would take with it: each object of objects that
+// nothing references, and every target that only those objects reference,
+// directly or not.
+std::unordered_set<ReferenceMaker*> CollectDoomed(const RefTargetTab& objects);
 
 // Deletes each object of objects that nothing references (null entries and
 // repeats are ignored) and withdraws from the registry every object that goes

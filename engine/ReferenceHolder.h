@@ -1,5 +1,6 @@
 // A small maker that keeps targets alive by referencing them: the converter's
-// reference material and the materials named by undo records.
+// reference material, the materials named by undo records, and the maps a
+// conversion run took out of slots.
 #pragma once
 
 #include "Reference.h"
@@ -8,8 +9,8 @@
 class ReferenceHolder : public ReferenceMaker {
 public:
     ReferenceHolder() = default;
-    // Lets go of every target with the hold suspended: releasing is never part
-    // of an undo step.
+    // Lets go of every target (see ReleaseAll): a maker leaves nothing for
+    // the host to unhook.
     ~ReferenceHolder() override;
 
     int NumRefs() override { return refs.Count(); }
@@ -22,6 +23,12 @@ public:
     RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override {
         return REF_SUCCEED;
     }
+
+    // One more reference, to t, outside any undo step.
+    void Keep(ReferenceTarget* t);
+    // Lets go of every target with the hold suspended (releasing is never part
+    // of an undo step); a target that nothing else references goes.
+    void ReleaseAll();
 
     Tab<ReferenceTarget*> refs;
 };

@@ -1,6 +1,5 @@
 #include "DiscardConverted.h"
 
-#include <unordered_set>
 #include <vector>
 
 #include "ConversionRegistry.h"
@@ -17,27 +16,31 @@ bool AllDependentsIn(ReferenceTarget* t, const std::unordered_set<ReferenceMaker
     return true;
 }
 
-}  // namespace
-
-void DiscardConverted(const RefTargetTab& objects, ConversionRegistry* registry) {
+// The objects of objects that nothing references, each once.
+std::vector<ReferenceTarget*> Roots(const RefTargetTab& objects) {
     const std::unordered_set<ReferenceMaker*> none;
+    std::unordered_set<ReferenceMaker*> seen;
     std::vector<ReferenceTarget*> roots;
-    std::unordered_set<ReferenceMaker*> doomed;
     for (int i = 0; i < objects.Count(); ++i) {
         ReferenceTarget* o = objects[i];
-        if (!o || doomed.count(o) || !AllDependentsIn(o, none)) continue;
+        if (!o || !seen.insert(o).second || !AllDependentsIn(o, none)) continue;
         roots.push_back(o);
-        doomed.insert(o);
     }
+    return roots;
+}
+
+}  // namespace
+
+std::unordered_set<ReferenceMaker*> CollectDoomed(const RefTargetTab& objects) {
+    std::vector<ReferenceTarget*> todo = Roots(objects);
+    std::unordered_set<ReferenceMaker*> doomed(todo.begin(), todo.end());
     // Deleting an object lets go of its references; a target goes with it
     // once every maker that references it goes. Each object's targets are
     // looked at after the object joins, so a target shared by several doomed
     // makers is found when the last of them joins.
-    std::vector<ReferenceTarget*> todo(roots);
     while (!todo.empty()) {
         ReferenceTarget* d = todo.back();
         todo.pop_back();
-        if (registry) registry->Withdraw(d);
         for (int r = 0; r < d->NumRefs(); ++r) {
             ReferenceTarget* t = d->GetReference(r);
             if (!t || doomed.count(t) || !AllDependentsIn(t, doomed)) continue;
@@ -45,7 +48,14 @@ void DiscardConverted(const RefTargetTab& objects, ConversionRegistry* registry)
             todo.push_back(t);
         }
     }
+    return doomed;
+}
+
+void DiscardConverted(const RefTargetTab& objects, ConversionRegistry* registry) {
+    if (registry)
+        for (ReferenceMaker* d : CollectDoomed(objects))
+            registry->Withdraw(static_cast<ReferenceTarget*>(d));
     // No root references another (roots have no dependents), so deleting one
     // never deletes another root.
-    for (ReferenceTarget* o : roots) o->DeleteThis();
+    for (ReferenceTarget* o : Roots(objects)) o->DeleteThis();
 }
