@@ -70,6 +70,10 @@ void RegisterModule(int (*libNumberClasses)(), ClassDesc* (*libClassDesc)(int)) 
 
 int NumClassDescs() { return static_cast<int>(Host().classes.size()); }
 
+ClassDesc* ClassDescAt(int i) {
+    return i >= 0 && i < NumClassDescs() ? Host().classes[static_cast<size_t>(i)] : nullptr;
+}
+
 bool IsLive(const ReferenceMaker* m) { return m && Host().liveMakers.count(m) != 0; }
 
 bool IsLive(const ReferenceMaker* m, ReferenceMaker::Serial serial) {
