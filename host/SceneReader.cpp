@@ -333,7 +333,7 @@ private:
             if (cd->SuperClassID() == UTILITY_CLASS_ID)
                 Fail(item.where, item.label + " is a utility, not an object of a scene");
             Animatable* a = GetCOREInterface()->CreateInstance(cd->SuperClassID(), cd->ClassID());
-            CheckHost(item.where, item.label);
+            CheckHost(item.where, item.label + " could not be made");
             made = dynamic_cast<ReferenceTarget*>(a);
             if (!made) {
                 if (a) a->DeleteThis();
@@ -401,7 +401,7 @@ private:
         if (pc) FillController(item, pc);
         if (j.contains("blocks")) FillBlocks(item);
         if (j.contains("refs")) FillRefs(item);
-        CheckHost(item.where, item.label);
+        CheckHost(item.where, item.label + ": a value was refused");
     }
 
     void FillStandard(Item& item, StdMat2* m) {
@@ -634,29 +634,50 @@ private:
         return target;
     }
 
+    // Either every slot (a table, the writer's way, which may also give a
+    // list its length) or some slots by number (the rest keep what the class
+    // made them).
     void FillRefs(Item& item) {
         const std::string where = Down(item.where, "refs");
-        const Json& refs = ReadArray((*item.json)["refs"], where, item.label);
+        const Json& refs = (*item.json)["refs"];
         ReferenceTarget* t = item.made;
+        if (refs.is_object()) {
+            for (auto it = refs.begin(); it != refs.end(); ++it) {
+                const std::string at = Down(where, it.key());
+                const std::string& key = it.key();
+                bool digits = !key.empty() && key.size() <= 9 &&
+                              key.find_first_not_of("0123456789") == std::string::npos;
+                int i = digits ? std::stoi(key) : -1;
+                if (i < 0 || i >= t->NumRefs())
+                    Fail(at, item.label + " has no reference \"" + key + "\" (it has " +
+                                 std::to_string(t->NumRefs()) + ")");
+                FillRef(item, i, it.value(), at);
+            }
+            return;
+        }
+        ReadArray(refs, where, item.label);
         int n = static_cast<int>(refs.size());
         if (n != t->NumRefs() && !(t->SetNumRefsForLoad(n) && t->NumRefs() == n))
             Fail(where, item.label + " has " + std::to_string(t->NumRefs()) + " references, not " +
                             std::to_string(n));
-        CheckHost(where, item.label);
-        for (int i = 0; i < n; ++i) {
-            const std::string at = Down(where, static_cast<size_t>(i));
-            const Json& r = refs[static_cast<size_t>(i)];
-            ReferenceTarget* now = t->GetReference(i);
-            bool block = false;
-            for (int b = 0; b < t->NumParamBlocks() && now; ++b)
-                block = block || t->GetParamBlock(b) == now;
-            bool fileBlock = r.is_string() && r.get_ref<const std::string&>() == "block";
-            if (block != fileBlock)
-                Fail(at, item.label + ": reference " + std::to_string(i) +
-                             (block ? " holds a parameter block (\"block\")"
-                                    : " is not a parameter block"));
-            if (!block) Note(item, RefOp::SLOT, t, i, 0, r, at);
-        }
+        CheckHost(where, item.label + ": its number of references cannot change");
+        for (int i = 0; i < n; ++i)
+            FillRef(item, i, refs[static_cast<size_t>(i)], Down(where, static_cast<size_t>(i)));
+    }
+
+    // Slot i of the item; slots that hold the object's own blocks say "block".
+    void FillRef(Item& item, int i, const Json& r, const std::string& at) {
+        ReferenceTarget* t = item.made;
+        ReferenceTarget* now = t->GetReference(i);
+        bool block = false;
+        for (int b = 0; b < t->NumParamBlocks() && now; ++b)
+            block = block || t->GetParamBlock(b) == now;
+        bool fileBlock = r.is_string() && r.get_ref<const std::string&>() == "block";
+        if (block != fileBlock)
+            Fail(at, item.label + ": reference " + std::to_string(i) +
+                         (block ? " holds a parameter block (\"block\")"
+                                : " is not a parameter block"));
+        if (!block) Note(item, RefOp::SLOT, t, i, 0, r, at);
     }
 
     void CheckSceneLists() {
@@ -753,7 +774,11 @@ private:
                 static_cast<INode*>(op.maker)->SetMtl(static_cast<Mtl*>(target));
                 break;
         }
-        CheckHost(op.where, item.label);
+        std::string what = item.label + ": ";
+        if (target) what += items[static_cast<size_t>(op.target)].label;
+        CheckHost(op.where, what + (op.kind == RefOp::SLOT
+                                        ? " does not fit reference " + std::to_string(op.index)
+                                        : " was refused"));
     }
 
     // ---------------------------------------------------------------- commit
@@ -793,10 +818,11 @@ private:
     }
 
     // The host's diagnostics of a call made for the file are the file's fault.
-    void CheckHost(const std::string& where, const std::string& label) {
+    // What the host said goes into the message after what the reader knows.
+    void CheckHost(const std::string& where, const std::string& message) {
         if (StandIn::DiagnosticCount() == 0) return;
         std::vector<CStr> said = StandIn::TakeDiagnostics();
-        Fail(where, label + ": the host refused: " + said.front().data());
+        Fail(where, message + " (the host: " + said.front().data() + ")");
     }
 
     const Json& doc;
