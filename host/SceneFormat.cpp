@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 
 #include "KeyframeControl.h"
@@ -108,6 +109,13 @@ KeyframePoint3Control* AsPoint3Keyframe(ReferenceTarget* t) {
 Json FloatValue(float f) {
     if (std::isnan(f)) return "nan";
     if (std::isinf(f)) return f > 0 ? "inf" : "-inf";
+    // The shortest decimal that reads back as the same float, so that 0.9f
+    // is written 0.9 and not as the double nearest to it.
+    char text[32];
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(f));
+        if (std::strtof(text, nullptr) == f) return std::strtod(text, nullptr);
+    }
     return static_cast<double>(f);
 }
 

@@ -274,7 +274,7 @@ private:
 
 bool WriteSceneText(std::string& text, SceneFileError& error) {
     try {
-        text = SceneWriter().Write().dump(1, '\t') + "\n";
+        text = SceneWriter().Write().dump(2) + "\n";
         return true;
     } catch (const WriteFailure& failure) {
         error = failure.error;

@@ -327,18 +327,38 @@ TEST_F(SceneRoundTripTest, FilesAreWrittenWholeOrNotAtAll) {
     EXPECT_NE(error.message.find("cannot open"), std::string::npos) << error.Text();
 }
 
-TEST_F(SceneRoundTripTest, TheSampleSceneReadsAndWritesBackTheSame) {
+TEST_F(SceneRoundTripTest, TheSampleSceneReadsAndRoundTrips) {
+    // The sample is written by hand: it names classes by name, gives only the
+    // values and slots that differ from what each class makes.
 #if defined(_WIN32)
     const std::string path = std::string("Z:") + VRN3_SAMPLES_DIR + "/materials.json";
 #else
     const std::string path = std::string(VRN3_SAMPLES_DIR) + "/materials.json";
 #endif
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in.good()) << path;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Load(text);
-    EXPECT_EQ(Save(), text);
-    EXPECT_GE(ip->GetRootNode()->NumberOfChildren(), 1);
+    SceneFileError error;
+    ASSERT_TRUE(ReadSceneFile(path, error)) << error.Text();
+    RoundTrip();
+
+    ASSERT_EQ(ip->GetRootNode()->NumberOfChildren(), 4);
+    auto* teapot = static_cast<StdMtl*>(NodeMtl(0));
+    EXPECT_STREQ(teapot->GetName().data(), "Red Plastic");
+    EXPECT_EQ(teapot->GetDiffuse(0), Color(0.8f, 0.1f, 0.1f));
+    EXPECT_TRUE(teapot->GetTwoSided());
+    EXPECT_EQ(static_cast<StdMtl*>(TopNode(0)->GetChildNode(0)->GetMtl())->GetShader()->ClassID(),
+              AnisoShader::CLASS_ID);
+    EXPECT_EQ(static_cast<StdMtl*>(NodeMtl(1))->GetShader()->ClassID(), FinalToonShader::CLASS_ID);
+    Mtl* inkA = NodeMtl(2);
+    MtlBase* inkB = ip->GetMtlSlot(4);
+    ASSERT_NE(inkB, nullptr);
+    EXPECT_EQ(inkA->GetReference(Vrn2Mtl::StrokeRef(0, 0)),
+              inkB->GetReference(Vrn2Mtl::StrokeRef(1, 0)));
+    EXPECT_EQ(inkA->GetParamBlock(0)->GetFloat(1, 2400), 50.0f);
+    Mtl* multi = NodeMtl(3);
+    EXPECT_EQ(multi->GetSubMtl(0), teapot);
+    EXPECT_EQ(multi->GetSubMtl(1), inkA);
+    ASSERT_EQ(ip->NumEffects(), 1);
+    EXPECT_STREQ(ip->GetEffect(0)->GetName().data(), "Outlines");
+    EXPECT_EQ(ip->GetEffect(0)->GetReference(1)->GetParamBlock(0)->GetFloat(0), 3.0f);
 }
 
 }  // namespace
