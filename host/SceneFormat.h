@@ -23,7 +23,7 @@ const int FORMAT_VERSION = 1;
 const size_t MAX_TEXT_BYTES = 64u << 20;
 const int MAX_DEPTH = 16;
 const size_t MAX_OBJECTS = 1u << 20;
-const size_t MAX_ENTRIES = 1u << 20;  // table entries, references, keys, curve points
+const size_t MAX_ENTRIES = 1u << 18;  // table entries, references, keys, curve points
 
 // How a parameter type keeps its value.
 enum ValueKind { VALUE_FLOAT, VALUE_INT, VALUE_POINT, VALUE_STRING, VALUE_OBJECT, VALUE_NONE };

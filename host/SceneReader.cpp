@@ -573,6 +573,8 @@ private:
         ValueKind kind = KindOf(def.type);
         if (v.is_object()) {
             ReadObject(v, where, what, {"controller"});
+            if (!v.contains("controller"))
+                Fail(where, what + ": {\"controller\": id} belongs here");
             if (!IsAnimatable(def)) Fail(where, what + " cannot be animated");
             const std::string at = Down(where, "controller");
             int target = Note(item, RefOp::CONTROLLER, pb, e, def.id, v["controller"], at);
@@ -880,6 +882,10 @@ bool ReadSceneText(const std::string& text, SceneFileError& error) {
                 ok = true;
             } catch (const ReadFailure& failure) {
                 error = failure.error;
+                reader.Discard();
+            } catch (const Json::exception& e) {
+                // Every value is checked before use; this is a last guard.
+                error = SceneFileError{"", e.what(), 0, 0};
                 reader.Discard();
             }
         } catch (const ReadFailure& failure) {

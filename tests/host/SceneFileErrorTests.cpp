@@ -1,6 +1,7 @@
 // Scene files that are not right: each is refused with a message that names
 // the place, and the host keeps the scene it had, with nothing left over.
 #include <functional>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -273,6 +274,12 @@ TEST_F(SceneFileErrorTest, BadValuesAreRefusedAtTheirPlace) {
              return t.At("Varnel 3 Material", "/blocks/0/params/shadingModel");
          },
          "cannot be animated"},
+        {"animated value without its controller",
+         [](SceneFileErrorTest& t) {
+             t.Obj("Varnel 3 Material")["blocks"][0]["params"]["standardMix"] = Json::object();
+             return t.At("Varnel 3 Material", "/blocks/0/params/standardMix");
+         },
+         "{\"controller\": id} belongs here"},
         {"key that is not [time, value]",
          [](SceneFileErrorTest& t) {
              t.doc["objects"].push_back(
@@ -368,8 +375,8 @@ TEST_F(SceneFileErrorTest, DeepNestingIsRefusedWithoutRecursion) {
 TEST_F(SceneFileErrorTest, TablesLongerThanTheReaderTakesAreRefused) {
     // One entry more than the reader takes, in a table the class has.
     std::string zeros;
-    zeros.reserve(2u << 20);
-    for (size_t i = 0; i <= (1u << 20); ++i) zeros += i ? ",0" : "0";
+    zeros.reserve(2u << 18);
+    for (size_t i = 0; i <= (1u << 18); ++i) zeros += i ? ",0" : "0";
     const std::string marker = "\"curve\": []";
     std::string text = doc.dump(1);
     const size_t at = text.find("\"curve\":[]") != std::string::npos ? text.find("\"curve\":[]")
@@ -377,8 +384,53 @@ TEST_F(SceneFileErrorTest, TablesLongerThanTheReaderTakesAreRefused) {
     ASSERT_NE(at, std::string::npos);
     text.replace(at, text.find(']', at) + 1 - at, "\"curve\": [" + zeros + "]");
     SceneFileError error = Refused(text);
-    EXPECT_NE(error.message.find("at most 1048576 are read"), std::string::npos) << error.Text();
+    EXPECT_NE(error.message.find("at most 262144 are read"), std::string::npos) << error.Text();
     EXPECT_EQ(error.where, At("Varnel 3 Material", "/blocks/0/params/curve"));
+}
+
+TEST_F(SceneFileErrorTest, CutOffFilesAreRefusedCleanly) {
+    const size_t step = scene.size() / 150 + 1;
+    for (size_t n = 0; n < scene.size() - 2; n += step) {
+        SCOPED_TRACE(n);
+        SceneFileError error = Refused(scene.substr(0, n));
+        EXPECT_GT(error.line, 0) << error.Text();
+    }
+}
+
+TEST_F(SceneFileErrorTest, OddValuesAnywhereNeverBreakTheHost) {
+    // Every field of every object and node in turn takes values of every
+    // kind. Some of them are fine; the rest are refused. Either way the host
+    // stays whole and nothing is left behind.
+    const Json odd[] = {nullptr, -1, "block", Json::array(), Json::object(), true};
+    const Json original = doc;
+    int refused = 0;
+    for (const char* list : {"objects", "nodes"}) {
+        std::set<std::string> classes;
+        for (size_t i = 0; i < original[list].size(); ++i) {
+            // One object of each class is enough.
+            if (original[list][i].contains("class") &&
+                !classes.insert(original[list][i]["class"].get<std::string>()).second)
+                continue;
+            for (auto field = original[list][i].begin(); field != original[list][i].end();
+                 ++field) {
+                for (const Json& value : odd) {
+                    doc = original;
+                    doc[list][i][field.key()] = value;
+                    SceneFileError error;
+                    if (!ReadSceneText(doc.dump(), error)) {
+                        ++refused;
+                        EXPECT_FALSE(error.message.empty());
+                        continue;
+                    }
+                    Load(scene);
+                    EXPECT_EQ(StandIn::LiveTargetCount(), liveBefore)
+                        << list << "/" << i << "/" << field.key() << " = " << value.dump();
+                }
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(Save(), scene);
 }
 
 TEST_F(SceneFileErrorTest, DiagnosticsRaisedBeforeAreKept) {
