@@ -10,42 +10,6 @@
 
 namespace SceneFormat {
 
-ValueKind KindOf(ParamType2 type) {
-    switch (BaseType(type)) {
-        case TYPE_FLOAT:
-        case TYPE_ANGLE:
-        case TYPE_PCNT_FRAC:
-        case TYPE_WORLD:
-        case TYPE_COLOR_CHANNEL:
-            return VALUE_FLOAT;
-        case TYPE_INT:
-        case TYPE_BOOL:
-        case TYPE_TIMEVALUE:
-        case TYPE_RADIOBTN_INDEX:
-        case TYPE_INDEX:
-            return VALUE_INT;
-        case TYPE_RGBA:
-        case TYPE_POINT3:
-        case TYPE_HSV:
-            return VALUE_POINT;
-        case TYPE_STRING:
-        case TYPE_FILENAME:
-            return VALUE_STRING;
-        case TYPE_MTL:
-        case TYPE_TEXMAP:
-        case TYPE_INODE:
-        case TYPE_REFTARG:
-            return VALUE_OBJECT;
-        default:
-            return VALUE_NONE;
-    }
-}
-
-bool IsAnimatable(const ParamDef& def) {
-    ValueKind k = KindOf(def.type);
-    return (def.flags & P_ANIMATABLE) && (k == VALUE_FLOAT || k == VALUE_INT || k == VALUE_POINT);
-}
-
 std::string Hex(ULONG v) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%08lx", static_cast<unsigned long>(v));

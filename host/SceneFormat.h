@@ -25,12 +25,6 @@ const int MAX_DEPTH = 16;
 const size_t MAX_OBJECTS = 1u << 20;
 const size_t MAX_ENTRIES = 1u << 18;  // table entries, references, keys, curve points
 
-// How a parameter type keeps its value.
-enum ValueKind { VALUE_FLOAT, VALUE_INT, VALUE_POINT, VALUE_STRING, VALUE_OBJECT, VALUE_NONE };
-ValueKind KindOf(ParamType2 type);
-// Whether a parameter of this descriptor may hold a controller.
-bool IsAnimatable(const ParamDef& def);
-
 // "0x20101757".
 std::string Hex(ULONG v);
 

@@ -415,9 +415,6 @@ private:
         auto i = [&](const char* key, void (StdMat2::*set)(BOOL)) {
             if (s.contains(key)) (m->*set)(ReadInt(s[key], Down(where, key), item.label));
         };
-        auto f = [&](const char* key, void (StdMat2::*set)(float, TimeValue)) {
-            if (s.contains(key)) (m->*set)(ReadFloat(s[key], Down(where, key), item.label), 0);
-        };
         i("soften", &StdMat2::SetSoften);
         i("faceMap", &StdMat2::SetFaceMap);
         i("twoSided", &StdMat2::SetTwoSided);
@@ -427,11 +424,12 @@ private:
         i("transparencyType", &StdMat2::SetTransparencyType);
         i("faceted", &StdMat2::SetFaceted);
         i("selfIllumColorOn", &StdMat2::SetSelfIllumColorOn);
-        f("selfIllum", &StdMat2::SetSelfIllum);
-        f("opacity", &StdMat2::SetOpacity);
-        f("opacFalloff", &StdMat2::SetOpacFalloff);
-        f("wireSize", &StdMat2::SetWireSize);
-        f("ior", &StdMat2::SetIOR);
+        SetFloats<StdMat2>(s, where, item.label, m,
+                           {{"selfIllum", &StdMat2::SetSelfIllum},
+                            {"opacity", &StdMat2::SetOpacity},
+                            {"opacFalloff", &StdMat2::SetOpacFalloff},
+                            {"wireSize", &StdMat2::SetWireSize},
+                            {"ior", &StdMat2::SetIOR}});
         if (s.contains("selfIllumColor"))
             m->SetSelfIllumColor(
                 Color(ReadPoint(s["selfIllumColor"], Down(where, "selfIllumColor"), item.label)),
@@ -454,18 +452,26 @@ private:
         }
     }
 
+    // The float fields of s that are given, each through its setter.
+    template <class T>
+    static void SetFloats(
+        const Json& s, const std::string& where, const std::string& label, T* obj,
+        std::initializer_list<std::pair<const char*, void (T::*)(float, TimeValue)>> fields) {
+        for (const auto& field : fields)
+            if (s.contains(field.first))
+                (obj->*field.second)(ReadFloat(s[field.first], Down(where, field.first), label), 0);
+    }
+
     void FillUVGen(Item& item, UVGen* uv) {
         const std::string where = Down(item.where, "uvgen");
         const Json& s = (*item.json)["uvgen"];
         ReadObject(s, where, item.label + "'s UV generator values",
                    {"uOffset", "vOffset", "uTiling", "vTiling"});
-        auto f = [&](const char* key, void (UVGen::*set)(float, TimeValue)) {
-            if (s.contains(key)) (uv->*set)(ReadFloat(s[key], Down(where, key), item.label), 0);
-        };
-        f("uOffset", &UVGen::SetUOffs);
-        f("vOffset", &UVGen::SetVOffs);
-        f("uTiling", &UVGen::SetUScl);
-        f("vTiling", &UVGen::SetVScl);
+        SetFloats<UVGen>(s, where, item.label, uv,
+                         {{"uOffset", &UVGen::SetUOffs},
+                          {"vOffset", &UVGen::SetVOffs},
+                          {"uTiling", &UVGen::SetUScl},
+                          {"vTiling", &UVGen::SetVScl}});
     }
 
     void FillCurve(Item& item, CurveControl* curve) {
@@ -551,11 +557,11 @@ private:
             if (name == desc->ParamDefAt(p).name.data()) def = &desc->ParamDefAt(p);
         if (!def) Fail(where, label + " has no parameter \"" + name + "\"");
         const std::string what = label + ", parameter " + name;
-        if (KindOf(def->type) == VALUE_NONE)
+        if (ParamCategoryOf(def->type) == CAT_NONE)
             Fail(where, what + ": scene files keep no values of its type");
         if (!IsTabType(def->type)) {
-            bool table = v.is_array() &&
-                         (KindOf(def->type) != VALUE_POINT || (!v.empty() && v[0].is_array()));
+            bool table = v.is_array() && (ParamCategoryOf(def->type) != CAT_POINT ||
+                                          (!v.empty() && v[0].is_array()));
             if (table) Fail(where, what + ": a table where a scalar belongs");
             FillEntry(item, pb, *def, 0, v, where, what);
             return;
@@ -570,34 +576,34 @@ private:
 
     void FillEntry(Item& item, IParamBlock2* pb, const ParamDef& def, int e, const Json& v,
                    const std::string& where, const std::string& what) {
-        ValueKind kind = KindOf(def.type);
+        ParamCategory kind = ParamCategoryOf(def.type);
         if (v.is_object()) {
             ReadObject(v, where, what, {"controller"});
             if (!v.contains("controller"))
                 Fail(where, what + ": {\"controller\": id} belongs here");
-            if (!IsAnimatable(def)) Fail(where, what + " cannot be animated");
+            if (!IsAnimatableParam(def)) Fail(where, what + " cannot be animated");
             const std::string at = Down(where, "controller");
             int target = Note(item, RefOp::CONTROLLER, pb, e, def.id, v["controller"], at);
-            SClass_ID want = kind == VALUE_POINT ? CTRL_POINT3_CLASS_ID : CTRL_FLOAT_CLASS_ID;
+            SClass_ID want = kind == CAT_POINT ? CTRL_POINT3_CLASS_ID : CTRL_FLOAT_CLASS_ID;
             if (target < 0 || items[target].made->SuperClassID() != want)
                 Fail(at, what + ": " +
                              (target < 0 ? std::string("no controller") : items[target].label) +
                              " cannot animate it");
             return;
         }
-        if (IsAnimatable(def) && pb->GetController(def.id, e))
+        if (IsAnimatableParam(def) && pb->GetController(def.id, e))
             pb->SetController(def.id, e, nullptr, FALSE);
         switch (kind) {
-            case VALUE_FLOAT:
+            case CAT_FLOAT:
                 pb->SetValue(def.id, 0, ReadFloat(v, where, what), e);
                 break;
-            case VALUE_INT:
+            case CAT_INT:
                 pb->SetValue(def.id, 0, ReadInt(v, where, what), e);
                 break;
-            case VALUE_POINT:
+            case CAT_POINT:
                 pb->SetValue(def.id, 0, ReadPoint(v, where, what), e);
                 break;
-            case VALUE_STRING:
+            case CAT_STRING:
                 pb->SetValue(def.id, 0, ReadString(v, where, what).c_str(), e);
                 break;
             default: {

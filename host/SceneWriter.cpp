@@ -230,7 +230,7 @@ private:
         ParamBlockDesc2* desc = pb->GetDesc();
         for (int p = 0; p < desc->Count(); ++p) {
             const ParamDef& def = desc->ParamDefAt(p);
-            if (KindOf(def.type) == VALUE_NONE)
+            if (ParamCategoryOf(def.type) == CAT_NONE)
                 Fail(std::string("parameter ") + def.name.data() + " of block " +
                      desc->int_name.data() + " has a type that scene files do not keep");
             if (!IsTabType(def.type)) {
@@ -249,16 +249,16 @@ private:
     }
 
     Json EntryJson(IParamBlock2* pb, const ParamDef& def, int e) {
-        if (IsAnimatable(def))
+        if (IsAnimatableParam(def))
             if (Control* c = pb->GetController(def.id, e)) return Json{{"controller", Ref(c)}};
-        switch (KindOf(def.type)) {
-            case VALUE_FLOAT:
+        switch (ParamCategoryOf(def.type)) {
+            case CAT_FLOAT:
                 return FloatValue(pb->GetFloat(def.id, 0, e));
-            case VALUE_INT:
+            case CAT_INT:
                 return pb->GetInt(def.id, 0, e);
-            case VALUE_POINT:
+            case CAT_POINT:
                 return PointValue(pb->GetPoint3(def.id, 0, e));
-            case VALUE_STRING:
+            case CAT_STRING:
                 return pb->GetStr(def.id, 0, e);
             default:
                 return Ref(pb->GetReferenceTarget(def.id, 0, e));
