@@ -24,6 +24,9 @@ const size_t MAX_TEXT_BYTES = 64u << 20;
 const int MAX_DEPTH = 16;
 const size_t MAX_OBJECTS = 1u << 20;
 const size_t MAX_ENTRIES = 1u << 18;  // table entries, references, keys, curve points
+// Nodes within nodes, and objects holding objects: the host deletes a subtree
+// and what an object alone holds level by level, within one another.
+const int MAX_NESTING = 512;
 
 // "0x20101757".
 std::string Hex(ULONG v);

@@ -206,6 +206,8 @@ private:
         ReferenceTarget* made = nullptr;
         ReferenceMaker::Serial serial = 0;
         std::vector<RefOp> ops;
+        int depth = 1;      // of the references from here down
+        int treeDepth = 1;  // of a node in the tree
     };
 
     // ---------------------------------------------------------------- making
@@ -263,6 +265,11 @@ private:
                 if (it == byId.end() || !items[it->second].node || it->second + 1 == items.size())
                     Fail(where, item.label + ": the parent must be a node listed before it, not " +
                                     j["parent"].dump());
+                // A node is deleted with its subtree, one level within the other.
+                item.treeDepth = items[it->second].treeDepth + 1;
+                if (item.treeDepth > MAX_NESTING)
+                    Fail(where, item.label + ": nodes are nested more than " +
+                                    std::to_string(MAX_NESTING) + " deep");
                 static_cast<INode*>(items[it->second].made)->AttachChild(node);
             }
         }
@@ -742,6 +749,15 @@ private:
                 auto& [i, next] = stack.back();
                 if (next == items[i].ops.size()) {
                     state[i] = DONE;
+                    // Deleting an object deletes what only it holds, one
+                    // level within the other: depth is bounded.
+                    for (const RefOp& op : items[i].ops)
+                        if (op.target >= 0)
+                            items[i].depth = std::max(
+                                items[i].depth, items[static_cast<size_t>(op.target)].depth + 1);
+                    if (items[i].depth > MAX_NESTING)
+                        Fail(items[i].where, items[i].label + ": references are nested more than " +
+                                                 std::to_string(MAX_NESTING) + " deep");
                     order.push_back(i);
                     stack.pop_back();
                     continue;

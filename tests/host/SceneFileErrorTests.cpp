@@ -372,6 +372,31 @@ TEST_F(SceneFileErrorTest, DeepNestingIsRefusedWithoutRecursion) {
     EXPECT_NE(inObject.message.find("nested more than"), std::string::npos) << inObject.Text();
 }
 
+TEST_F(SceneFileErrorTest, ChainsDeeperThanTheHostDeletesAreRefused) {
+    // Multi-materials each holding the next, and nodes each under the one
+    // before: one level more than the reader takes.
+    Json chain = doc;
+    Json nodes = Json::array();
+    for (int i = 1; i <= 513; ++i) {
+        chain["objects"].push_back(
+            {{"id", 1000 + i},
+             {"class", "Multi/Sub-Object"},
+             {"refs", Json::array({i < 513 ? Json(1001 + i) : Json(nullptr)})}});
+        nodes.push_back({{"id", 5000 + i}, {"parent", i > 1 ? Json(4999 + i) : Json(nullptr)}});
+    }
+    chain["nodes"][0]["material"] = 1001;
+    SceneFileError error = Refused(chain.dump());
+    EXPECT_NE(error.message.find("references are nested more than 512 deep"), std::string::npos)
+        << error.Text();
+
+    Json tree = doc;
+    for (const Json& node : nodes) tree["nodes"].push_back(node);
+    error = Refused(tree.dump());
+    EXPECT_EQ(error.where, "/nodes/513/parent") << error.Text();
+    EXPECT_NE(error.message.find("nodes are nested more than 512 deep"), std::string::npos)
+        << error.Text();
+}
+
 TEST_F(SceneFileErrorTest, TablesLongerThanTheReaderTakesAreRefused) {
     // One entry more than the reader takes, in a table the class has.
     std::string zeros;
