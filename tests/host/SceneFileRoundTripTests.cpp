@@ -300,6 +300,18 @@ TEST_F(SceneRoundTripTest, TheSameSceneWritesTheSameBytes) {
     EXPECT_EQ(Save(), once) << "the same scene built again";
 }
 
+TEST_F(SceneRoundTripTest, ReadingIsNotRecordedForUndo) {
+    BuildMixedScene(ip);
+    const std::string text = Save();
+    FreshHost();
+    Scene::Node(Scene::Standard("Before"));
+    theHold.Begin();
+    Load(text);
+    EXPECT_EQ(theHold.PendingRecords(), 0);
+    theHold.Accept("Read");
+    EXPECT_EQ(Save(), text);
+}
+
 TEST_F(SceneRoundTripTest, FilesAreWrittenWholeOrNotAtAll) {
     BuildMixedScene(ip);
     const std::string path = OutputPath("scene-roundtrip.json");
