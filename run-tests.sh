@@ -15,6 +15,8 @@ readonly required_packages=(
     googletest
     libgtest-dev
     libbenchmark-dev
+    # Scene files of the host program (header-only; the cross build uses it too).
+    nlohmann-json3-dev
     g++-mingw-w64-x86-64-posix
     binutils-mingw-w64-x86-64
     wine64

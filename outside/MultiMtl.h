@@ -32,6 +32,11 @@ public:
     }
 
     int NumRefs() override { return NumSubMtls(); }
+    BOOL SetNumRefsForLoad(int n) override {
+        if (n < 0) return FALSE;
+        SetNumSubMtls(n);
+        return TRUE;
+    }
     RefTargetHandle GetReference(int i) override { return GetSubMtl(i); }
     void SetReference(int i, RefTargetHandle rtarg) override {
         if (i >= 0 && i < NumSubMtls() && (!rtarg || rtarg->SuperClassID() == MATERIAL_CLASS_ID))

@@ -61,6 +61,14 @@ void ObjectList::Append(ReferenceTarget* t) {
     Change(after);
 }
 
+bool ObjectList::SetCount(int n) {
+    if (n < 0) return false;
+    std::vector<ReferenceTarget*> after = items;
+    after.resize(static_cast<size_t>(n), nullptr);
+    Change(after);
+    return true;
+}
+
 bool ObjectList::Replace(const Tab<ReferenceTarget*>& l) {
     for (int i = 0; i < l.Count(); ++i) {
         if (l[i] && accepted != Class_ID(0, 0) && l[i]->ClassID() != accepted) {

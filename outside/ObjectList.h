@@ -22,6 +22,9 @@ public:
     // Appends without touching the rest (used while building defaults);
     // recorded like Replace.
     void Append(ReferenceTarget* t);
+    // Makes the list n long: entries beyond n are let go, new ones are empty.
+    // Recorded like Replace. How a scene being loaded sizes the list.
+    bool SetCount(int n);
 
     // Slot plumbing for the owner's NumRefs / GetReference / SetReference.
     int EndRef() const { return first + Count(); }

@@ -34,6 +34,9 @@ OutsideClassDesc<Vrn3Stroke> vrn3StrokeDesc("Varnel 3 Stroke", TEXMAP_CLASS_ID,
 OutsideClassDesc<Vrn3MtlSettings> vrn3SettingsDesc("Varnel 3 Material Settings", TEXMAP_CLASS_ID,
                                                    Vrn3MtlSettings::CLASS_ID);
 
+OutsideClassDesc<Vrn3NestedSettings> vrn3NestedDesc("Varnel 3 Nested Settings", REF_TARGET_CLASS_ID,
+                                                    Vrn3NestedSettings::CLASS_ID);
+
 OutsideClassDesc<Vrn2Mtl> vrn2MtlDesc("Varnel 2 Material", MATERIAL_CLASS_ID, Vrn2Mtl::CLASS_ID);
 
 OutsideClassDesc<BlinnShader> blinnDesc("Blinn", SHADER_CLASS_ID, BlinnShader::CLASS_ID);
@@ -90,9 +93,9 @@ struct OutsideModule {
 ClassDesc* const hostMaterials[] = {&stdMtlDesc, &multiMtlDesc};
 
 ClassDesc* const varnel3Classes[] = {
-    &vrn3MtlDesc,      &vrn3ZoneDesc,          &vrn3StrokeDesc,
-    &vrn3SettingsDesc, &vrn3ReflectionMapDesc, &vrn3LineEffectDesc,
-    &vrn3LineSetDesc,  &vrn3BrushDesc,         &vrn3BrushSubMapDesc,
+    &vrn3MtlDesc,           &vrn3ZoneDesc,       &vrn3StrokeDesc,  &vrn3SettingsDesc,
+    &vrn3ReflectionMapDesc, &vrn3LineEffectDesc, &vrn3LineSetDesc, &vrn3BrushDesc,
+    &vrn3BrushSubMapDesc,   &vrn3NestedDesc,
 };
 
 ClassDesc* const varnel2Classes[] = {

@@ -44,6 +44,9 @@ public:
     IParamBlock2* GetParamBlockByID(BlockID id) override { return id == 0 ? pblock : nullptr; }
 
     int NumRefs() override { return lineSets.EndRef(); }
+    BOOL SetNumRefsForLoad(int n) override {
+        return n >= FIRST_LINESET_REF && lineSets.SetCount(n - FIRST_LINESET_REF);
+    }
     RefTargetHandle GetReference(int i) override;
     void SetReference(int i, RefTargetHandle rtarg) override;
 

@@ -94,6 +94,9 @@ public:
     void SetSubTexmap(int i, Texmap* m) override;
 
     int NumRefs() override { return zones.EndRef(); }
+    BOOL SetNumRefsForLoad(int n) override {
+        return n >= FIRST_ZONE_REF && zones.SetCount(n - FIRST_ZONE_REF);
+    }
     RefTargetHandle GetReference(int i) override;
     void SetReference(int i, RefTargetHandle rtarg) override;
 

@@ -64,6 +64,9 @@ public:
     IParamBlock2* GetParamBlockByID(BlockID id) override { return id == 0 ? pblock : nullptr; }
 
     int NumRefs() override { return strokes.EndRef(); }
+    BOOL SetNumRefsForLoad(int n) override {
+        return n >= FIRST_STROKE_REF && strokes.SetCount(n - FIRST_STROKE_REF);
+    }
     RefTargetHandle GetReference(int i) override;
     void SetReference(int i, RefTargetHandle rtarg) override;
     RefTargetHandle Clone(RemapDir& remap) override;

@@ -61,6 +61,11 @@ enum : ParamType2 {
 inline bool IsTabType(ParamType2 t) { return (t & TYPE_TAB) != 0; }
 inline ParamType2 BaseType(ParamType2 t) { return t & ~(TYPE_TAB | TYPE_BY_REF); }
 
+// How a parameter type keeps its value, that is which SetValue and GetValue
+// take it: floats, ints, colours and points, strings, or objects.
+enum ParamCategory { CAT_FLOAT, CAT_INT, CAT_POINT, CAT_STRING, CAT_REF, CAT_NONE };
+SDKAPI ParamCategory ParamCategoryOf(ParamType2 type);
+
 // Parameter flags.
 const int P_ANIMATABLE = 0x1;  // may hold a controller
 
@@ -76,6 +81,10 @@ struct ParamDef {
     Point3 defPoint;
     CStr defString;
 };
+
+// Whether a parameter may hold a controller: an animatable float, int,
+// colour or point.
+SDKAPI bool IsAnimatableParam(const ParamDef& d);
 
 // Builders for descriptor tables: Param(id, "name", TYPE_INT).Default(3).
 SDKAPI ParamDef Param(ParamID id, const char* name, ParamType2 type, int flags = 0);

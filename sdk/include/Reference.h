@@ -145,6 +145,12 @@ public:
     }
     virtual BOOL IsRefTarget() { return FALSE; }
 
+    // Loading a scene: the host fills a loaded maker's slots one by one. A
+    // maker whose number of references varies (a list of objects) first makes
+    // it n, new slots empty, and answers TRUE; the others accept only the
+    // number they have.
+    virtual BOOL SetNumRefsForLoad(int n) { return n == NumRefs(); }
+
     // Puts newtarg into slot which. The old target is deleted when delOld is
     // TRUE and nothing references it any more. Fails (and changes nothing) for a
     // slot out of range, a deleted target or a reference that would make a loop.

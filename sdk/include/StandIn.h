@@ -24,7 +24,9 @@ SDKAPI void UnregisterClassDesc(ClassDesc* cd);
 // Registers the classes of a module through its entry points.
 SDKAPI void RegisterModule(int (*libNumberClasses)(), ClassDesc* (*libClassDesc)(int));
 SDKAPI int NumClassDescs();
-SDKAPI ClassDesc* GetClassDesc(int i);
+// The descriptor registered i-th, or null outside 0 .. NumClassDescs() - 1: how
+// the host program finds a class by its ID or name when it reads a scene.
+SDKAPI ClassDesc* ClassDescAt(int i);
 
 // Back to a fresh host: empty scene and editor, empty undo, time 0, no classes.
 // Deletes every object that the scene, the editor and the undo steps held, then

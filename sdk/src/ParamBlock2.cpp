@@ -14,11 +14,7 @@
 
 using StandIn::Report;
 
-namespace {
-
-enum Category { CAT_FLOAT, CAT_INT, CAT_POINT, CAT_STRING, CAT_REF, CAT_NONE };
-
-Category CategoryOf(ParamType2 type) {
+ParamCategory ParamCategoryOf(ParamType2 type) {
     switch (BaseType(type)) {
         case TYPE_FLOAT:
         case TYPE_ANGLE:
@@ -50,9 +46,11 @@ Category CategoryOf(ParamType2 type) {
 }
 
 bool IsAnimatableParam(const ParamDef& d) {
-    Category c = CategoryOf(d.type);
+    ParamCategory c = ParamCategoryOf(d.type);
     return (d.flags & P_ANIMATABLE) && (c == CAT_FLOAT || c == CAT_INT || c == CAT_POINT);
 }
+
+namespace {
 
 // Whether t may be stored in a parameter of the given type.
 bool Fits(ParamType2 type, ReferenceTarget* t) {
@@ -72,8 +70,8 @@ bool Fits(ParamType2 type, ReferenceTarget* t) {
 // Whether c can animate a parameter of the given type.
 bool ControllerFits(ParamType2 type, ReferenceTarget* c) {
     if (!c) return true;
-    return CategoryOf(type) == CAT_POINT ? c->SuperClassID() == CTRL_POINT3_CLASS_ID
-                                         : c->SuperClassID() == CTRL_FLOAT_CLASS_ID;
+    return ParamCategoryOf(type) == CAT_POINT ? c->SuperClassID() == CTRL_POINT3_CLASS_ID
+                                              : c->SuperClassID() == CTRL_FLOAT_CLASS_ID;
 }
 
 // Int parameters animated by float controllers take the nearest integer;
@@ -241,7 +239,7 @@ bool IParamBlock2::Locate(const char* op, ParamID id, int tabIndex, Kind kind, i
         return false;
     }
     const ParamDef& d = desc->ParamDefAt(param);
-    if (static_cast<int>(CategoryOf(d.type)) != static_cast<int>(kind)) {
+    if (static_cast<int>(ParamCategoryOf(d.type)) != static_cast<int>(kind)) {
         Report("%s: parameter %d of block %d has type %d, not a %s", op, id, ID(), d.type,
                KindName(kind));
         return false;
@@ -635,11 +633,11 @@ BOOL IParamBlock2::SetController(ParamID id, int tabIndex, Control* c, BOOL pres
     Entry plain = entries[static_cast<size_t>(tabIndex)];
     if (ReplaceReference(RefIndexOf(p, tabIndex, true), c) != REF_SUCCEED) return FALSE;
     if (c && preserveFrame0Value) {
-        if (CategoryOf(d.type) == CAT_POINT) {
+        if (ParamCategoryOf(d.type) == CAT_POINT) {
             Point3 v = plain.p;
             c->SetValue(0, &v);
         } else {
-            float v = CategoryOf(d.type) == CAT_INT ? static_cast<float>(plain.i) : plain.f;
+            float v = ParamCategoryOf(d.type) == CAT_INT ? static_cast<float>(plain.i) : plain.f;
             c->SetValue(0, &v);
         }
     }
@@ -650,7 +648,7 @@ BOOL IParamBlock2::SetController(ParamID id, int tabIndex, Control* c, BOOL pres
 
 // Reference slots per entry of a parameter: its object, then its controller.
 static int SlotsPerEntry(const ParamDef& d) {
-    return (CategoryOf(d.type) == CAT_REF ? 1 : 0) + (IsAnimatableParam(d) ? 1 : 0);
+    return (ParamCategoryOf(d.type) == CAT_REF ? 1 : 0) + (IsAnimatableParam(d) ? 1 : 0);
 }
 
 int IParamBlock2::FirstRefOf(int param) {
@@ -673,7 +671,7 @@ bool IParamBlock2::SlotOf(int refIndex, Slot& slot) {
             int offset = refIndex - k;
             slot.param = p;
             slot.entry = offset / perEntry;
-            slot.controller = CategoryOf(d.type) != CAT_REF || (offset % perEntry) == 1;
+            slot.controller = ParamCategoryOf(d.type) != CAT_REF || (offset % perEntry) == 1;
             return true;
         }
         k += n * perEntry;
@@ -684,7 +682,7 @@ bool IParamBlock2::SlotOf(int refIndex, Slot& slot) {
 int IParamBlock2::RefIndexOf(int param, int entry, bool controller) {
     if (param < 0 || param >= desc->Count()) return -1;
     const ParamDef& d = desc->ParamDefAt(param);
-    bool value = CategoryOf(d.type) == CAT_REF;
+    bool value = ParamCategoryOf(d.type) == CAT_REF;
     return FirstRefOf(param) + entry * SlotsPerEntry(d) + (controller && value ? 1 : 0);
 }
 

@@ -70,7 +70,7 @@ void RegisterModule(int (*libNumberClasses)(), ClassDesc* (*libClassDesc)(int)) 
 
 int NumClassDescs() { return static_cast<int>(Host().classes.size()); }
 
-ClassDesc* GetClassDesc(int i) {
+ClassDesc* ClassDescAt(int i) {
     return i >= 0 && i < NumClassDescs() ? Host().classes[static_cast<size_t>(i)] : nullptr;
 }
 

@@ -41,7 +41,7 @@ TEST_F(ClassDirectoryTest, AModuleRegistersEveryClassItsEntryPointsList) {
     // listed by its entry points can be made, and nothing else was added.
     const int before = StandIn::NumClassDescs();
     RegisterVarnel3Classes();
-    EXPECT_EQ(StandIn::NumClassDescs(), before + 9);
+    EXPECT_EQ(StandIn::NumClassDescs(), before + 10);
     struct Row {
         SClass_ID superClass;
         Class_ID id;
@@ -58,7 +58,7 @@ TEST_F(ClassDirectoryTest, AModuleRegistersEveryClassItsEntryPointsList) {
 
     // A module loaded twice adds nothing: the host sees the same descriptors.
     RegisterVarnel3Classes();
-    EXPECT_EQ(StandIn::NumClassDescs(), before + 9);
+    EXPECT_EQ(StandIn::NumClassDescs(), before + 10);
 }
 
 TEST_F(ClassDirectoryTest, TimeIsTheHostsUntilSet) {

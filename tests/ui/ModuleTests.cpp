@@ -97,8 +97,8 @@ TEST_F(ModuleOfGeneration, TwoUtilityDescriptors) {
     // The host found both through the same entry points.
     std::vector<ClassDesc*> listed;
     for (int i = 0; i < StandIn::NumClassDescs(); ++i)
-        if (StandIn::GetClassDesc(i)->SuperClassID() == UTILITY_CLASS_ID)
-            listed.push_back(StandIn::GetClassDesc(i));
+        if (StandIn::ClassDescAt(i)->SuperClassID() == UTILITY_CLASS_ID)
+            listed.push_back(StandIn::ClassDescAt(i));
     EXPECT_EQ(listed, (std::vector<ClassDesc*>{Desc(0), Desc(1)}));
 }
 
