@@ -1,14 +1,8 @@
 #include "LineConverterPanel.h"
 
-#include <algorithm>
-
-#include <vector>
-
-#include "ConversionRegistry.h"
 #include "CoreInterface.h"
 #include "CustCont.h"
-#include "Hold.h"
-#include "LineEffectConversion.h"
+#include "LineCommand.h"
 #include "PanelHelpers.h"
 #include "resource.h"
 
@@ -122,29 +116,9 @@ void ConvertLines(HWND panel) {
     CStr suffix;
     if (IsDlgButtonChecked(panel, IDC_CHK_ADD_SUFFIX) == BST_CHECKED) ReadSuffixEdit(panel, suffix);
 
-    ConversionRegistry registry;
-    std::vector<Effect*> converted;
-    Interface* ip = GetCOREInterface();
-    if (!ip) return;
-
-    // Converted before the hold begins: only adding and deleting effects is
-    // the undo step.
-    for (int i = 0; i < ip->NumEffects(); ++i) {
-        Effect* e = ip->GetEffect(i);
-        if (!e) continue;
-        Effect* r =
-            ConvertVrn2LineEffect(e, &registry, suffix.Length() > 0 ? suffix.data() : nullptr);
-        // An effect listed twice converts once (the registry answers the same
-        // new effect): it is added to the scene once, not rendered twice.
-        if (r && std::find(converted.begin(), converted.end(), r) == converted.end())
-            converted.push_back(r);
-    }
-
-    theHold.Begin();
-    for (Effect* r : converted) ip->AddEffect(r);
-    if (IsDlgButtonChecked(panel, IDC_CHK_DELETE_VRN2_LINES) == BST_CHECKED) {
-        for (int i = ip->NumEffects() - 1; i >= 0; --i)
-            if (registry.FindConverted(ip->GetEffect(i))) ip->DeleteEffect(i);
-    }
-    theHold.Accept(LoadResText(IDS_UNDO_CONVERT));
+    LineCommandSettings settings;
+    settings.deleteConverted = IsDlgButtonChecked(panel, IDC_CHK_DELETE_VRN2_LINES) == BST_CHECKED;
+    settings.suffix = suffix;
+    settings.undoName = LoadResText(IDS_UNDO_CONVERT);
+    ConvertLineEffects(settings);
 }

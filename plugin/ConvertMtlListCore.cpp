@@ -1,0 +1,136 @@
+#include "ConvertMtlListCore.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "CollectUsedMtls.h"
+#include "ConversionRegistry.h"
+#include "ConvertMaterial.h"
+#include "CoreInterface.h"
+#include "Hold.h"
+#include "MtlSlots.h"
+#include "OutsideContract.h"
+#include "SdkAdapter.h"
+
+namespace {
+
+// Puts newMtl in every place of the scene where mtl is: editor slots, node and
+// parameter-block references, sub-material slots of parents other than Varnel 3
+// materials. Answers whether it was put anywhere.
+bool ReplaceMtl(Mtl* mtl, Mtl* newMtl) {
+    Interface* ip = GetCOREInterface();
+    bool replaced = false;
+    for (int i = 0; i < NUM_MTL_SLOTS; ++i) {
+        MtlBase* inSlot = ip->GetMtlSlot(i);
+        if (!inSlot) break;
+        if (inSlot == mtl) {
+            SetMtlSlot(i, newMtl);
+            replaced = true;
+        }
+    }
+
+    Tab<ReferenceMaker*> dependents;
+    CollectDependents(mtl, dependents);
+    Tab<ReferenceMaker*> refDependents;
+    Tab<Mtl*> mtlDependents;
+    for (int i = 0; i < dependents.Count(); ++i) {
+        ReferenceMaker* d = dependents[i];
+        SClass_ID sc = d->SuperClassID();
+        if (sc == BASENODE_CLASS_ID || sc == PARAMETER_BLOCK2_CLASS_ID) {
+            refDependents.Append(1, &d);
+        } else if (sc == MATERIAL_CLASS_ID && d->ClassID() != VRN3_MTL_CLASS_ID) {
+            Mtl* parent = static_cast<Mtl*>(d);
+            mtlDependents.Append(1, &parent);
+        }
+    }
+
+    for (int i = 0; i < refDependents.Count(); ++i) {
+        ReferenceMaker* d = refDependents[i];
+        int n = d->NumRefs();
+        for (int j = 0; j < n; ++j) {
+            if (d->GetReference(j) == mtl) {
+                d->ReplaceReference(j, newMtl, TRUE);
+                replaced = true;
+            }
+        }
+    }
+
+    for (int i = 0; i < mtlDependents.Count(); ++i) {
+        Mtl* parent = mtlDependents[i];
+        int n = parent->NumSubMtls();
+        for (int j = 0; j < n; ++j) {
+            if (parent->GetSubMtl(j) == mtl) {
+                SetSubMtl(parent, newMtl, j);
+                replaced = true;
+            }
+        }
+    }
+    return replaced;
+}
+
+}  // namespace
+
+void ConvertMtlListCore(MtlConvList* list, const ConvertMtlListSettings& settings,
+                        ConvertProgress& progress) {
+    MtlConvList& targetList = *list;
+    if (targetList.empty()) return;
+
+    MtlBaseLib inUse;
+    CollectUsedMtls(inUse);
+
+    Interface* ip = GetCOREInterface();
+    TimeValue t = ip->GetTime();
+    theHold.Begin();
+
+    ConversionRegistry registry;
+    int counter = 0;
+    progress.Start();
+
+    // New materials put nowhere are deleted only once the run is over: the
+    // registry may name objects they own, and later targets look them up.
+    // They were made with the hold suspended and nothing in the scene ever
+    // held them, so they also go with it suspended: the undo step stays as if
+    // they had never been, and their memory is given back at once instead of
+    // living on in the step.
+    std::vector<Mtl*> unused;
+    const int64_t numEntries = static_cast<int64_t>(targetList.size());
+    for (size_t k = 0; k < targetList.size(); ++k) {
+        ++counter;
+        if (progress.Cancelled()) break;
+        // In 64 bits: counter * 100 would overflow an int on a very long list.
+        progress.Update(static_cast<int>(counter * int64_t{100} / numEntries));
+
+        MtlBase* target = targetList[k].LiveMtl();
+        if (!target || inUse.FindMtl(target) < 0) continue;
+        Mtl* mtl = static_cast<Mtl*>(target);
+
+        Mtl* newMtl = nullptr;
+        int slotChangesBefore = registry.NumSlotChanges();
+        {
+            SuspendAll suspend(TRUE);
+            newMtl = ConvertMaterial(mtl, settings.flags, settings.reference, &registry);
+            if (newMtl) {
+                Interval valid = FOREVER;
+                newMtl->Update(t, valid);
+            }
+        }
+        // Maps the conversion replaced inside objects of the scene (the new
+        // material shares some with the source) come back with undo.
+        for (int i = slotChangesBefore; i < registry.NumSlotChanges(); ++i) {
+            const ConversionRegistry::SlotChange& c = registry.GetSlotChange(i);
+            RecordSubTexmapChange(c.owner, c.slot, c.before, c.after);
+        }
+        if (!newMtl) continue;
+
+        if (!ReplaceMtl(mtl, newMtl)) unused.push_back(newMtl);
+    }
+    if (!unused.empty()) {
+        SuspendAll suspend(TRUE);
+        for (Mtl* m : unused) m->DeleteThis();
+    }
+
+    progress.End();
+    ClearMtlList(&targetList, settings.listChanged);
+    theHold.Accept(settings.undoName);
+    ip->ForceCompleteRedraw(TRUE);
+}

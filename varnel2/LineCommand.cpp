@@ -1,0 +1,37 @@
+#include "LineCommand.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ConversionRegistry.h"
+#include "CoreInterface.h"
+#include "Hold.h"
+#include "LineEffectConversion.h"
+
+void ConvertLineEffects(const LineCommandSettings& settings) {
+    ConversionRegistry registry;
+    std::vector<Effect*> converted;
+    Interface* ip = GetCOREInterface();
+    if (!ip) return;
+    const char* suffix = settings.suffix && settings.suffix[0] ? settings.suffix : nullptr;
+
+    // Converted before the hold begins: only adding and deleting effects is
+    // the undo step.
+    for (int i = 0; i < ip->NumEffects(); ++i) {
+        Effect* e = ip->GetEffect(i);
+        if (!e) continue;
+        Effect* r = ConvertVrn2LineEffect(e, &registry, suffix);
+        // An effect listed twice converts once (the registry answers the same
+        // new effect): it is added to the scene once, not rendered twice.
+        if (r && std::find(converted.begin(), converted.end(), r) == converted.end())
+            converted.push_back(r);
+    }
+
+    theHold.Begin();
+    for (Effect* r : converted) ip->AddEffect(r);
+    if (settings.deleteConverted) {
+        for (int i = ip->NumEffects() - 1; i >= 0; --i)
+            if (registry.FindConverted(ip->GetEffect(i))) ip->DeleteEffect(i);
+    }
+    theHold.Accept(settings.undoName);
+}
