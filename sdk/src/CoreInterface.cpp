@@ -175,7 +175,8 @@ public:
         time = 0;
         std::vector<INode*> nodes;
         for (int i = 0; i < root->NumberOfChildren(); ++i) nodes.push_back(root->GetChildNode(i));
-        for (INode* n : nodes) n->DeleteThis();
+        // The last node first: each leaves the root's children in constant time.
+        for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) (*it)->DeleteThis();
         for (int i = 0; i < NUM_MTL_SLOTS; ++i) editor->ReplaceReference(i, nullptr, TRUE);
         root->DeleteAllRefs();
         effectList->SetList({});
