@@ -58,25 +58,46 @@ public:
             if (StandIn::IsLive(e)) e->MaybeAutoDelete();
     }
 
+    // Puts e in at index i; the effects from there on move one place up.
+    void Insert(int i, Effect* e) {
+        effects.insert(effects.begin() + i, e);
+        NoteRefAdded(e);
+    }
+    // Takes effect i out; the effects after it move one place down.
+    void Remove(int i) {
+        Effect* e = effects[static_cast<size_t>(i)];
+        effects.erase(effects.begin() + i);
+        NoteRefDropped(e, TRUE);
+    }
+
     std::vector<Effect*> effects;
 };
 
-// Undo record of a change of the effect list: the list before and after,
-// with every effect in either pinned.
+// Undo record of one change of the effect list: effect put in at index, or
+// taken out from there. It pins the effect, so that one taken out survives
+// for undo.
 class EffectListRestore : public RestoreObj {
 public:
-    EffectListRestore(EffectList* l, std::vector<Effect*> b, std::vector<Effect*> a)
-        : list(l), before(std::move(b)), after(std::move(a)) {
-        for (Effect* e : before) pins.Pin(e);
-        for (Effect* e : after) pins.Pin(e);
+    EffectListRestore(EffectList* l, int i, Effect* e, bool in)
+        : list(l), index(i), effect(e), inserted(in) {
+        pins.Pin(effect);
     }
-    void Restore(int) override { list->SetList(before); }
-    void Redo() override { list->SetList(after); }
+    void Restore(int) override { Apply(!inserted); }
+    void Redo() override { Apply(inserted); }
     CStr Description() override { return CStr("Render effects"); }
 
 private:
+    void Apply(bool insert) {
+        if (insert)
+            list->Insert(index, effect);
+        else
+            list->Remove(index);
+    }
+
     EffectList* list;
-    std::vector<Effect*> before, after;
+    int index;
+    Effect* effect;
+    bool inserted;
     StandIn::HoldPins pins;
 };
 
@@ -156,9 +177,7 @@ public:
             Report("AddEffect: not a live effect");
             return;
         }
-        std::vector<Effect*> after = effectList->effects;
-        after.push_back(eff);
-        ChangeEffects(after);
+        ChangeEffects(NumEffects(), eff, true);
     }
 
     void DeleteEffect(int i) override {
@@ -166,9 +185,7 @@ public:
             Report("DeleteEffect(%d): no such effect (%d effects)", i, NumEffects());
             return;
         }
-        std::vector<Effect*> after = effectList->effects;
-        after.erase(after.begin() + i);
-        ChangeEffects(after);
+        ChangeEffects(i, effectList->effects[static_cast<size_t>(i)], false);
     }
 
     void Reset() {
@@ -183,12 +200,14 @@ public:
     }
 
 private:
-    void ChangeEffects(const std::vector<Effect*>& after) {
-        // The record is put (pinning the effects) before the list changes, so
+    void ChangeEffects(int index, Effect* eff, bool insert) {
+        // The record is put (pinning the effect) before the list changes, so
         // an effect that leaves the list survives for undo.
-        if (theHold.Holding())
-            theHold.Put(new EffectListRestore(effectList, effectList->effects, after));
-        effectList->SetList(after);
+        if (theHold.Holding()) theHold.Put(new EffectListRestore(effectList, index, eff, insert));
+        if (insert)
+            effectList->Insert(index, eff);
+        else
+            effectList->Remove(index);
     }
 
     TimeValue time = 0;
