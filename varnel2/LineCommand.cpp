@@ -1,6 +1,6 @@
 #include "LineCommand.h"
 
-#include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "ConversionRegistry.h"
@@ -11,6 +11,7 @@
 void ConvertLineEffects(const LineCommandSettings& settings) {
     ConversionRegistry registry;
     std::vector<Effect*> converted;
+    std::unordered_set<Effect*> added;
     Interface* ip = GetCOREInterface();
     if (!ip) return;
     const char* suffix = settings.suffix && settings.suffix[0] ? settings.suffix : nullptr;
@@ -23,8 +24,7 @@ void ConvertLineEffects(const LineCommandSettings& settings) {
         Effect* r = ConvertVrn2LineEffect(e, &registry, suffix);
         // An effect listed twice converts once (the registry answers the same
         // new effect): it is added to the scene once, not rendered twice.
-        if (r && std::find(converted.begin(), converted.end(), r) == converted.end())
-            converted.push_back(r);
+        if (r && added.insert(r).second) converted.push_back(r);
     }
 
     theHold.Begin();
