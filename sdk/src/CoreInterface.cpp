@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "GapList.h"
+
 #include "Hold.h"
 #include "HostState.h"
 #include "Notify.h"
@@ -36,41 +38,35 @@ public:
     SClass_ID SuperClassID() override { return SYSTEM_CLASS_ID; }
     void GetClassName(CStr& s) override { s = "RenderEffects"; }
     int NumRefs() override { return static_cast<int>(effects.size()); }
-    RefTargetHandle GetReference(int i) override {
-        return i >= 0 && i < NumRefs() ? effects[static_cast<size_t>(i)] : nullptr;
-    }
+    RefTargetHandle GetReference(int i) override { return Get(i); }
     void SetReference(int i, RefTargetHandle rtarg) override {
         if (i < 0 || i >= NumRefs()) return;
         if (!rtarg || rtarg->SuperClassID() == RENDER_EFFECT_CLASS_ID)
             effects[static_cast<size_t>(i)] = static_cast<Effect*>(rtarg);
     }
 
-    // Makes the list exactly l. Objects that drop out and are referenced by
-    // nothing else are deleted (unless an undo step still needs them).
-    void SetList(const std::vector<Effect*>& l) {
-        std::vector<Effect*> old = effects;
-        if (l.size() > effects.size()) effects.resize(l.size(), nullptr);
-        for (size_t i = 0; i < l.size(); ++i) SetSlot(static_cast<int>(i), l[i], FALSE, false);
-        for (int i = NumRefs() - 1; i >= static_cast<int>(l.size()); --i)
-            SetSlot(i, nullptr, FALSE, false);
-        effects.resize(l.size());
-        for (Effect* e : old)
-            if (StandIn::IsLive(e)) e->MaybeAutoDelete();
+    Effect* Get(int i) {
+        return i >= 0 && i < NumRefs() ? effects[static_cast<size_t>(i)] : nullptr;
     }
 
     // Puts e in at index i; the effects from there on move one place up.
     void Insert(int i, Effect* e) {
-        effects.insert(effects.begin() + i, e);
+        effects.Insert(static_cast<size_t>(i), e);
         NoteRefAdded(e);
     }
-    // Takes effect i out; the effects after it move one place down.
+    // Takes effect i out; the effects after it move one place down. An
+    // effect that nothing else references is deleted (unless an undo step
+    // still needs it).
     void Remove(int i) {
-        Effect* e = effects[static_cast<size_t>(i)];
-        effects.erase(effects.begin() + i);
+        Effect* e = Get(i);
+        effects.Erase(static_cast<size_t>(i));
         NoteRefDropped(e, TRUE);
     }
 
-    std::vector<Effect*> effects;
+private:
+    // Adding at the end and deleting from the end backwards, and undoing
+    // either, change neighbouring places one after the other.
+    GapList<Effect*> effects;
 };
 
 // Undo record of one change of the effect list: effect put in at index, or
@@ -169,7 +165,7 @@ public:
             Report("GetEffect(%d): no such effect (%d effects)", i, NumEffects());
             return nullptr;
         }
-        return effectList->effects[static_cast<size_t>(i)];
+        return effectList->Get(i);
     }
 
     void AddEffect(Effect* eff) override {
@@ -185,7 +181,7 @@ public:
             Report("DeleteEffect(%d): no such effect (%d effects)", i, NumEffects());
             return;
         }
-        ChangeEffects(i, effectList->effects[static_cast<size_t>(i)], false);
+        ChangeEffects(i, effectList->Get(i), false);
     }
 
     void Reset() {
@@ -196,7 +192,7 @@ public:
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) (*it)->DeleteThis();
         for (int i = 0; i < NUM_MTL_SLOTS; ++i) editor->ReplaceReference(i, nullptr, TRUE);
         root->DeleteAllRefs();
-        effectList->SetList({});
+        for (int i = NumEffects() - 1; i >= 0; --i) effectList->Remove(i);
     }
 
 private:
