@@ -167,7 +167,7 @@ public:
     void DeleteThis() override;
 
     // Host internal: what the host has recorded this maker to reference.
-    const std::vector<ReferenceTarget*>& HeldTargets() const { return held; }
+    const std::vector<ReferenceTarget*>& HeldTargets();
 
     // Host internal: a number that no other maker of this process ever had.
     // Records that outlive the moment name a maker by address and serial, so
@@ -202,9 +202,17 @@ private:
     void DropAllRefsUnrecorded();
     void ForgetHeld(ReferenceTarget* t);
 
+    void CompactHeld();
+
     // The targets this maker references, one entry per reference: the host's
-    // own record, so that it can unhook a maker without asking it.
+    // own record, so that it can unhook a maker without asking it. A maker
+    // with many references (a collection of every material of a big scene)
+    // lets go of one in constant time: its entry becomes empty, found
+    // through an index of each target's entries, and the empty entries are
+    // squeezed out once they are as many as the others.
     std::vector<ReferenceTarget*> held;
+    int heldEmpty = 0;
+    std::unique_ptr<std::unordered_map<ReferenceTarget*, std::vector<size_t>>> heldAt;
     Serial serial;
 };
 

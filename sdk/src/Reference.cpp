@@ -209,8 +209,10 @@ ReferenceMaker::ReferenceMaker() : serial(++Host().lastSerial) { Host().liveMake
 ReferenceMaker::~ReferenceMaker() {
     // A maker deleted without DeleteThis still lets go of its targets, so that
     // no target keeps a dependent that no longer exists.
+    CompactHeld();
     std::vector<ReferenceTarget*> targets;
     targets.swap(held);
+    heldAt.reset();
     for (ReferenceTarget* t : targets)
         if (StandIn::IsLive(t)) t->refList.RemoveItem(this);
     Host().liveMakers.erase(this);
@@ -275,8 +277,29 @@ RefResult ReferenceMaker::SetSlot(int which, RefTargetHandle newtarg, BOOL delOl
     return REF_SUCCEED;
 }
 
+const std::vector<ReferenceTarget*>& ReferenceMaker::HeldTargets() {
+    CompactHeld();
+    return held;
+}
+
+void ReferenceMaker::CompactHeld() {
+    if (heldEmpty == 0) return;
+    held.erase(std::remove(held.begin(), held.end(), nullptr), held.end());
+    heldEmpty = 0;
+    if (!heldAt) return;
+    heldAt->clear();
+    for (size_t i = 0; i < held.size(); ++i) (*heldAt)[held[i]].push_back(i);
+}
+
 void ReferenceMaker::NoteRefAdded(ReferenceTarget* t) {
     held.push_back(t);
+    if (heldAt) {
+        (*heldAt)[t].push_back(held.size() - 1);
+    } else if (held.size() > static_cast<size_t>(INDEX_FROM)) {
+        heldAt.reset(new std::unordered_map<ReferenceTarget*, std::vector<size_t>>);
+        for (size_t i = 0; i < held.size(); ++i)
+            if (held[i]) (*heldAt)[held[i]].push_back(i);
+    }
     t->refList.AddItem(this);
     t->autoDeletePending = false;
 }
@@ -288,9 +311,20 @@ void ReferenceMaker::NoteRefDropped(ReferenceTarget* t, BOOL delOld) {
 }
 
 void ReferenceMaker::ForgetHeld(ReferenceTarget* t) {
+    // The last entry of t goes.
+    if (heldAt) {
+        auto it = heldAt->find(t);
+        if (it != heldAt->end()) {
+            held[it->second.back()] = nullptr;
+            it->second.pop_back();
+            if (it->second.empty()) heldAt->erase(it);
+            if (++heldEmpty * 2 >= static_cast<int>(held.size())) CompactHeld();
+            return;
+        }
+    }
     // Looked for from the end: a maker that lets go of its references from
     // the last slot on (DeleteThis, a collection emptied) finds each at once.
-    auto found = std::find(held.rbegin(), held.rend(), t);
+    auto found = heldAt ? held.rend() : std::find(held.rbegin(), held.rend(), t);
     if (found == held.rend()) {
         Report("%s referenced %s without the host knowing", Describe(this).data(),
                Describe(t).data());
@@ -302,12 +336,14 @@ void ReferenceMaker::ForgetHeld(ReferenceTarget* t) {
 void ReferenceMaker::DropAllRefsUnrecorded() {
     for (int i = NumRefs() - 1; i >= 0; --i)
         if (i < NumRefs() && GetReference(i)) SetSlot(i, nullptr, TRUE, false);
+    CompactHeld();
     if (!held.empty()) {
         // The maker no longer reports some of its targets through its slots.
         Report("%s still held %d reference(s) after dropping all", Describe(this).data(),
                static_cast<int>(held.size()));
         std::vector<ReferenceTarget*> targets;
         targets.swap(held);
+        heldAt.reset();
         for (ReferenceTarget* t : targets) {
             t->refList.RemoveItem(this);
             t->MaybeAutoDelete();
