@@ -1,27 +1,29 @@
+#include "ConvertMtlListCore.h"
 #include "UndoRecord.h"
-#include "Vrn3MtlConverter.h"
 
-void ClearMtlList(MtlConvList* list) {
+void ClearMtlList(MtlConvList* list, std::function<void()> listChanged) {
     class ClearMtlListRestore : public UndoRecord {
     public:
         MtlConvList savedList;
         MtlConvList* liveList = nullptr;
+        std::function<void()> listChanged;
 
         CStr Description() override { return CStr("MtlConveterRestore"); }
 
     protected:
         void Undo() override {
             *liveList = savedList;
-            theMtlConverter.RefreshList(theMtlConverter.hPanel);
+            if (listChanged) listChanged();
         }
         void Apply() override {
             liveList->clear();
-            theMtlConverter.RefreshList(theMtlConverter.hPanel);
+            if (listChanged) listChanged();
         }
     };
 
     PutUndoRecord(new ClearMtlListRestore, [&](ClearMtlListRestore& r) {
         r.liveList = list;
         r.savedList = *list;
+        r.listChanged = std::move(listChanged);
     });
 }

@@ -1,15 +1,8 @@
 #include "LineConverterPanel.h"
 
-#include <algorithm>
-
-#include <vector>
-
-#include "Animate.h"
-#include "ConversionRegistry.h"
 #include "CoreInterface.h"
 #include "CustCont.h"
-#include "Hold.h"
-#include "LineEffectConversion.h"
+#include "LineCommand.h"
 #include "PanelHelpers.h"
 #include "resource.h"
 
@@ -67,9 +60,7 @@ void Vrn3LineConverter::BeginEditParams(Interface* ip, IUtil* iu) {
 
 void Vrn3LineConverter::EndEditParams(Interface* ip, IUtil* iu) {
     (void)iu;
-    // Without a page (the host could not make it) there is nothing to read:
-    // the saved states stay as they were instead of all becoming off.
-    if (messagePanel == 0 && hPanel) {
+    if (messagePanel == 0) {
         for (LineConverterCheck& c : lineConverterChecks)
             c.state = IsDlgButtonChecked(hPanel, c.controlId) == BST_CHECKED ? 1 : 0;
     }
@@ -78,7 +69,7 @@ void Vrn3LineConverter::EndEditParams(Interface* ip, IUtil* iu) {
     if (ReadSuffixEdit(hPanel, text)) lineSuffix = text;
     this->iu = nullptr;
     this->ip = nullptr;
-    if (hPanel) ip->DeleteRollupPage(hPanel);
+    ip->DeleteRollupPage(hPanel);
     hPanel = nullptr;
 }
 
@@ -125,32 +116,9 @@ void ConvertLines(HWND panel) {
     CStr suffix;
     if (IsDlgButtonChecked(panel, IDC_CHK_ADD_SUFFIX) == BST_CHECKED) ReadSuffixEdit(panel, suffix);
 
-    ConversionRegistry registry;
-    std::vector<Effect*> converted;
-    Interface* ip = GetCOREInterface();
-    if (!ip) return;
-    // Values are written as plain values, also at another frame with the
-    // animate mode on; the mode is the user's again afterwards.
-    AnimateSuspend plainValues;
-
-    // Converted before the hold begins: only adding and deleting effects is
-    // the undo step.
-    for (int i = 0; i < ip->NumEffects(); ++i) {
-        Effect* e = ip->GetEffect(i);
-        if (!e) continue;
-        Effect* r =
-            ConvertVrn2LineEffect(e, &registry, suffix.Length() > 0 ? suffix.data() : nullptr);
-        // An effect listed twice converts once (the registry answers the same
-        // new effect): it is added to the scene once, not rendered twice.
-        if (r && std::find(converted.begin(), converted.end(), r) == converted.end())
-            converted.push_back(r);
-    }
-
-    theHold.Begin();
-    for (Effect* r : converted) ip->AddEffect(r);
-    if (IsDlgButtonChecked(panel, IDC_CHK_DELETE_VRN2_LINES) == BST_CHECKED) {
-        for (int i = ip->NumEffects() - 1; i >= 0; --i)
-            if (registry.FindConverted(ip->GetEffect(i))) ip->DeleteEffect(i);
-    }
-    theHold.Accept(LoadResText(IDS_UNDO_CONVERT));
+    LineCommandSettings settings;
+    settings.deleteConverted = IsDlgButtonChecked(panel, IDC_CHK_DELETE_VRN2_LINES) == BST_CHECKED;
+    settings.suffix = suffix;
+    settings.undoName = LoadResText(IDS_UNDO_CONVERT);
+    ConvertLineEffects(settings);
 }

@@ -2,6 +2,7 @@
 // its entries stay alive as long as the collection.
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "Materials.h"
@@ -17,7 +18,21 @@ public:
     int FindMtl(MtlBase* m) const;
 
 protected:
+    // Keeps the index in step: entry i becomes m.
+    void SetItem(int i, MtlBase* m);
+    void Append(MtlBase* m);
+    void ClearItems();
+
     std::vector<MtlBase*> items;
+
+private:
+    // Each material's first index and number of entries: a collection of
+    // every material of a big scene answers FindMtl without a scan.
+    struct Entry {
+        int first;
+        int count;
+    };
+    std::unordered_map<MtlBase*, Entry> index;
 };
 
 class SDKAPI MtlBaseLib : public ReferenceTarget, public MtlBaseList {

@@ -9,6 +9,8 @@
 // record still needs it, in which case it is deleted when that record goes.
 #pragma once
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Animatable.h"
@@ -40,6 +42,10 @@ class RefListItem {
 public:
     RefMakerHandle maker = nullptr;
     RefListItem* next = nullptr;
+    // Host internals: empty entries leave in constant time, and walks that
+    // look for targets among the dependents stop once they have seen them all.
+    RefListItem* prev = nullptr;
+    bool fromTarget = false;  // the maker is itself a reference target
 };
 
 class SDKAPI RefList {
@@ -51,7 +57,7 @@ public:
 
     RefListItem* FirstItem() const { return first; }
     // Number of live (non-empty) entries.
-    int Count() const;
+    int Count() const { return live; }
 
     RefListItem* first = nullptr;
 
@@ -61,12 +67,23 @@ private:
     friend class DependentIterator;
     void AddItem(RefMakerHandle maker);
     bool RemoveItem(RefMakerHandle maker);
+    // Empties item, a live entry.
+    void EmptyItem(RefListItem* item);
     void Cleanup();
+    void Unindex(RefListItem* item);
+    // Whether no maker has two live entries.
+    bool MakersDistinct() const;
 
     int iterating = 0;  // entries are never freed while an iterator walks them
-    // A target shared by thousands is appended to in constant time.
+    // A target shared by thousands is appended to, and let go of, in
+    // constant time: the last entry, the live count, the entries emptied
+    // since the last compaction, and (once the list is long) each maker's
+    // live entries in list order.
     RefListItem* last = nullptr;
-    int emptyEntries = 0;
+    int live = 0;
+    int liveFromTargets = 0;
+    std::vector<RefListItem*> emptied;
+    std::unique_ptr<std::unordered_map<RefMakerHandle, std::vector<RefListItem*>>> byMaker;
 };
 
 // Enumerates the direct dependents of a target, one entry per reference.
@@ -114,7 +131,7 @@ public:
     void AddEntry(RefTargetHandle hfrom, RefTargetHandle hto) override;
 
 private:
-    std::vector<std::pair<RefTargetHandle, RefTargetHandle>> entries;
+    std::unordered_map<RefTargetHandle, RefTargetHandle> entries;
 };
 
 class SDKAPI ReferenceMaker : public Animatable {
@@ -165,7 +182,7 @@ public:
     void DeleteThis() override;
 
     // Host internal: what the host has recorded this maker to reference.
-    const std::vector<ReferenceTarget*>& HeldTargets() const { return held; }
+    const std::vector<ReferenceTarget*>& HeldTargets();
 
     // Host internal: a number that no other maker of this process ever had.
     // Records that outlive the moment name a maker by address and serial, so
@@ -186,15 +203,31 @@ protected:
     virtual SlotKey KeyOfSlot(int which) { return which; }
     virtual int SlotOfKey(SlotKey key) { return static_cast<int>(key); }
 
+    // Host internals for a maker whose slots move as a whole (a list that
+    // grows and shrinks in the middle): the maker has just stored t in a new
+    // slot, or taken a slot holding t away, and every other slot keeps its
+    // target. Nothing is recorded; a target let go of with delOld is deleted
+    // when nothing references it any more.
+    void NoteRefAdded(ReferenceTarget* t);
+    void NoteRefDropped(ReferenceTarget* t, BOOL delOld);
+
 private:
     friend class ReferenceTarget;
     friend class RefChangeRestore;
     void DropAllRefsUnrecorded();
     void ForgetHeld(ReferenceTarget* t);
 
+    void CompactHeld();
+
     // The targets this maker references, one entry per reference: the host's
-    // own record, so that it can unhook a maker without asking it.
+    // own record, so that it can unhook a maker without asking it. A maker
+    // with many references (a collection of every material of a big scene)
+    // lets go of one in constant time: its entry becomes empty, found
+    // through an index of each target's entries, and the empty entries are
+    // squeezed out once they are as many as the others.
     std::vector<ReferenceTarget*> held;
+    int heldEmpty = 0;
+    std::unique_ptr<std::unordered_map<ReferenceTarget*, std::vector<size_t>>> heldAt;
     Serial serial;
 };
 

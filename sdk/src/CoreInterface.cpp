@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "GapList.h"
+
 #include "Hold.h"
 #include "HostState.h"
 #include "Notify.h"
@@ -36,47 +38,62 @@ public:
     SClass_ID SuperClassID() override { return SYSTEM_CLASS_ID; }
     void GetClassName(CStr& s) override { s = "RenderEffects"; }
     int NumRefs() override { return static_cast<int>(effects.size()); }
-    RefTargetHandle GetReference(int i) override {
-        return i >= 0 && i < NumRefs() ? effects[static_cast<size_t>(i)] : nullptr;
-    }
+    RefTargetHandle GetReference(int i) override { return Get(i); }
     void SetReference(int i, RefTargetHandle rtarg) override {
         if (i < 0 || i >= NumRefs()) return;
         if (!rtarg || rtarg->SuperClassID() == RENDER_EFFECT_CLASS_ID)
             effects[static_cast<size_t>(i)] = static_cast<Effect*>(rtarg);
     }
 
-    // Makes the list exactly l. Objects that drop out and are referenced by
-    // nothing else are deleted (unless an undo step still needs them).
-    void SetList(const std::vector<Effect*>& l) {
-        std::vector<Effect*> old = effects;
-        if (l.size() > effects.size()) effects.resize(l.size(), nullptr);
-        for (size_t i = 0; i < l.size(); ++i) SetSlot(static_cast<int>(i), l[i], FALSE, false);
-        for (int i = NumRefs() - 1; i >= static_cast<int>(l.size()); --i)
-            SetSlot(i, nullptr, FALSE, false);
-        effects.resize(l.size());
-        for (Effect* e : old)
-            if (StandIn::IsLive(e)) e->MaybeAutoDelete();
+    Effect* Get(int i) {
+        return i >= 0 && i < NumRefs() ? effects[static_cast<size_t>(i)] : nullptr;
     }
 
-    std::vector<Effect*> effects;
+    // Puts e in at index i; the effects from there on move one place up.
+    void Insert(int i, Effect* e) {
+        effects.Insert(static_cast<size_t>(i), e);
+        NoteRefAdded(e);
+    }
+    // Takes effect i out; the effects after it move one place down. An
+    // effect that nothing else references is deleted (unless an undo step
+    // still needs it).
+    void Remove(int i) {
+        Effect* e = Get(i);
+        effects.Erase(static_cast<size_t>(i));
+        NoteRefDropped(e, TRUE);
+    }
+
+private:
+    // Adding at the end and deleting from the end backwards, and undoing
+    // either, change neighbouring places one after the other.
+    GapList<Effect*> effects;
 };
 
-// Undo record of a change of the effect list: the list before and after,
-// with every effect in either pinned.
+// Undo record of one change of the effect list: effect put in at index, or
+// taken out from there. It pins the effect, so that one taken out survives
+// for undo.
 class EffectListRestore : public RestoreObj {
 public:
-    EffectListRestore(EffectList* l, std::vector<Effect*> b, std::vector<Effect*> a)
-        : list(l), before(std::move(b)), after(std::move(a)) {
-        for (Effect* e : before) pins.Pin(e);
-        for (Effect* e : after) pins.Pin(e);
+    EffectListRestore(EffectList* l, int i, Effect* e, bool in)
+        : list(l), index(i), effect(e), inserted(in) {
+        pins.Pin(effect);
     }
-    void Restore(int) override { list->SetList(before); }
-    void Redo() override { list->SetList(after); }
+    void Restore(int) override { Apply(!inserted); }
+    void Redo() override { Apply(inserted); }
     CStr Description() override { return CStr("Render effects"); }
 
 private:
+    void Apply(bool insert) {
+        if (insert)
+            list->Insert(index, effect);
+        else
+            list->Remove(index);
+    }
+
     EffectList* list;
-    std::vector<Effect*> before, after;
+    int index;
+    Effect* effect;
+    bool inserted;
     StandIn::HoldPins pins;
 };
 
@@ -148,7 +165,7 @@ public:
             Report("GetEffect(%d): no such effect (%d effects)", i, NumEffects());
             return nullptr;
         }
-        return effectList->effects[static_cast<size_t>(i)];
+        return effectList->Get(i);
     }
 
     void AddEffect(Effect* eff) override {
@@ -156,9 +173,7 @@ public:
             Report("AddEffect: not a live effect");
             return;
         }
-        std::vector<Effect*> after = effectList->effects;
-        after.push_back(eff);
-        ChangeEffects(after);
+        ChangeEffects(NumEffects(), eff, true);
     }
 
     void DeleteEffect(int i) override {
@@ -166,28 +181,29 @@ public:
             Report("DeleteEffect(%d): no such effect (%d effects)", i, NumEffects());
             return;
         }
-        std::vector<Effect*> after = effectList->effects;
-        after.erase(after.begin() + i);
-        ChangeEffects(after);
+        ChangeEffects(i, effectList->Get(i), false);
     }
 
     void Reset() {
         time = 0;
         std::vector<INode*> nodes;
         for (int i = 0; i < root->NumberOfChildren(); ++i) nodes.push_back(root->GetChildNode(i));
-        for (INode* n : nodes) n->DeleteThis();
+        // The last node first: each leaves the root's children in constant time.
+        for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) (*it)->DeleteThis();
         for (int i = 0; i < NUM_MTL_SLOTS; ++i) editor->ReplaceReference(i, nullptr, TRUE);
         root->DeleteAllRefs();
-        effectList->SetList({});
+        for (int i = NumEffects() - 1; i >= 0; --i) effectList->Remove(i);
     }
 
 private:
-    void ChangeEffects(const std::vector<Effect*>& after) {
-        // The record is put (pinning the effects) before the list changes, so
+    void ChangeEffects(int index, Effect* eff, bool insert) {
+        // The record is put (pinning the effect) before the list changes, so
         // an effect that leaves the list survives for undo.
-        if (theHold.Holding())
-            theHold.Put(new EffectListRestore(effectList, effectList->effects, after));
-        effectList->SetList(after);
+        if (theHold.Holding()) theHold.Put(new EffectListRestore(effectList, index, eff, insert));
+        if (insert)
+            effectList->Insert(index, eff);
+        else
+            effectList->Remove(index);
     }
 
     TimeValue time = 0;

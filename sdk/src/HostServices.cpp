@@ -1,7 +1,8 @@
 // The core interface's services that keep only state: viewport display of
 // maps, the complete-redraw request and the progress bar.
-#include <algorithm>
+#include <set>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "CoreInterface.h"
@@ -12,17 +13,13 @@ using StandIn::Report;
 
 namespace {
 
-struct ActiveTexture {
-    MtlBase* tx;
-    Mtl* mtl;
-    int subNum;
-    bool operator==(const ActiveTexture& o) const {
-        return std::tie(tx, mtl, subNum) == std::tie(o.tx, o.mtl, o.subNum);
-    }
-};
+// A map shown for (material, sub-material number).
+typedef std::tuple<MtlBase*, Mtl*, int> ActiveTexture;
 
 struct ServiceState {
-    std::vector<ActiveTexture> activeTextures;
+    // Looked up, not walked: a big scene shows thousands of maps.
+    std::set<ActiveTexture> activeTextures;
+    std::unordered_map<MtlBase*, int> timesShown;  // entries of activeTextures per map
     int completeRedraws = 0;
     bool progressRunning = false;
     bool cancelled = false;
@@ -47,6 +44,7 @@ void ResetHostServices() {
 #endif
     ServiceState& s = Services();
     s.activeTextures.clear();
+    s.timesShown.clear();
     s.progressRunning = false;
     s.cancelled = false;
     s.cancelAfter = 0;
@@ -58,9 +56,8 @@ void Interface::ActivateTexture(MtlBase* tx, Mtl* mtl, int subNum) {
         Report("ActivateTexture: no map or no material");
         return;
     }
-    ActiveTexture entry{tx, mtl, subNum};
-    auto& list = Services().activeTextures;
-    if (std::find(list.begin(), list.end(), entry) == list.end()) list.push_back(entry);
+    ServiceState& s = Services();
+    if (s.activeTextures.insert(ActiveTexture{tx, mtl, subNum}).second) ++s.timesShown[tx];
     tx->SetMtlFlag(MTL_TEX_DISPLAY_ENABLED);
     if (tx->SuperClassID() == TEXMAP_CLASS_ID && subNum < 0)
         mtl->SetActiveTexmap(static_cast<Texmap*>(tx));
@@ -71,10 +68,10 @@ void Interface::DeActivateTexture(MtlBase* tx, Mtl* mtl, int subNum) {
         Report("DeActivateTexture: no map or no material");
         return;
     }
-    auto& list = Services().activeTextures;
-    list.erase(std::remove(list.begin(), list.end(), ActiveTexture{tx, mtl, subNum}), list.end());
-    bool stillShown =
-        std::any_of(list.begin(), list.end(), [tx](const ActiveTexture& a) { return a.tx == tx; });
+    ServiceState& s = Services();
+    if (s.activeTextures.erase(ActiveTexture{tx, mtl, subNum}) && --s.timesShown[tx] == 0)
+        s.timesShown.erase(tx);
+    bool stillShown = s.timesShown.count(tx) != 0;
     if (!stillShown) tx->ClearMtlFlag(MTL_TEX_DISPLAY_ENABLED);
     if (subNum < 0 && mtl->GetActiveTexmap() == tx) mtl->SetActiveTexmap(nullptr);
 }
@@ -133,8 +130,7 @@ bool ProgressRunning() { return Services().progressRunning; }
 std::vector<int> ProgressUpdates() { return Services().progressUpdates; }
 
 bool IsTextureActive(MtlBase* tx, Mtl* mtl, int subNum) {
-    auto& list = Services().activeTextures;
-    return std::find(list.begin(), list.end(), ActiveTexture{tx, mtl, subNum}) != list.end();
+    return Services().activeTextures.count(ActiveTexture{tx, mtl, subNum}) != 0;
 }
 
 int ActiveTextureCount() { return static_cast<int>(Services().activeTextures.size()); }

@@ -13,6 +13,9 @@
 
 struct HostState {
     std::unordered_set<const ReferenceMaker*> liveMakers;
+    // Makers destroyed so far: while it stays the same, every maker that was
+    // live is live still, and nothing need be looked up.
+    unsigned long long makersDestroyed = 0;
     // Never reset, not even by ResetHost: a serial is never given twice.
     ReferenceMaker::Serial lastSerial = 0;
     std::unordered_set<const ReferenceMaker*> hostOwned;

@@ -1,6 +1,7 @@
 #include "Node.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "StandIn.h"
 
@@ -28,8 +29,11 @@ void INode::AttachChild(INode* child) {
 
 void INode::DetachFromParent() {
     if (!parent) return;
+    // A node is among its parent's children once. Looked for from the end:
+    // a scene torn down from its last node on leaves in constant time each.
     auto& siblings = parent->children;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    auto it = std::find(siblings.rbegin(), siblings.rend(), this);
+    if (it != siblings.rend()) siblings.erase(std::next(it).base());
     parent = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "Reference.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
 #include <utility>
 
@@ -11,6 +12,13 @@
 using StandIn::Report;
 
 // ---------------------------------------------------------------- RefList
+
+namespace {
+
+// Lists up to this long are searched; longer ones keep an index of makers.
+const int INDEX_FROM = 16;
+
+}  // namespace
 
 RefList::~RefList() {
     RefListItem* item = first;
@@ -23,50 +31,72 @@ RefList::~RefList() {
     last = nullptr;
 }
 
-int RefList::Count() const {
-    int n = 0;
-    for (RefListItem* item = first; item; item = item->next)
-        if (item->maker) ++n;
-    return n;
-}
-
 void RefList::AddItem(RefMakerHandle maker) {
     Cleanup();
     RefListItem* added = new RefListItem;
     added->maker = maker;
+    added->fromTarget = maker->IsRefTarget() != 0;
+    added->prev = last;
     if (last)
         last->next = added;
     else
         first = added;
     last = added;
+    ++live;
+    if (added->fromTarget) ++liveFromTargets;
+    if (byMaker) {
+        (*byMaker)[maker].push_back(added);
+    } else if (live > INDEX_FROM) {
+        byMaker.reset(new std::unordered_map<RefMakerHandle, std::vector<RefListItem*>>);
+        for (RefListItem* item = first; item; item = item->next)
+            if (item->maker) (*byMaker)[item->maker].push_back(item);
+    }
 }
 
 bool RefList::RemoveItem(RefMakerHandle maker) {
-    for (RefListItem* item = first; item; item = item->next) {
-        if (item->maker == maker) {
-            item->maker = nullptr;
-            ++emptyEntries;
-            return true;
-        }
+    // The maker's first live entry goes.
+    RefListItem* found = nullptr;
+    if (byMaker) {
+        auto it = byMaker->find(maker);
+        if (it != byMaker->end()) found = it->second.front();
+    } else {
+        for (RefListItem* item = first; item && !found; item = item->next)
+            if (item->maker == maker) found = item;
     }
-    return false;
+    if (!found) return false;
+    EmptyItem(found);
+    return true;
+}
+
+void RefList::EmptyItem(RefListItem* item) {
+    Unindex(item);
+    item->maker = nullptr;
+    emptied.push_back(item);
+    --live;
+    if (item->fromTarget) --liveFromTargets;
+}
+
+void RefList::Unindex(RefListItem* item) {
+    if (!byMaker) return;
+    auto it = byMaker->find(item->maker);
+    if (it == byMaker->end()) return;
+    std::vector<RefListItem*>& items = it->second;
+    items.erase(std::find(items.begin(), items.end(), item));
+    if (items.empty()) byMaker->erase(it);
+}
+
+bool RefList::MakersDistinct() const {
+    return byMaker && static_cast<int>(byMaker->size()) == live;
 }
 
 void RefList::Cleanup() {
-    if (iterating > 0 || emptyEntries == 0) return;
-    emptyEntries = 0;
-    RefListItem** link = &first;
-    last = nullptr;
-    while (*link) {
-        RefListItem* item = *link;
-        if (!item->maker) {
-            *link = item->next;
-            delete item;
-        } else {
-            last = item;
-            link = &item->next;
-        }
+    if (iterating > 0 || emptied.empty()) return;
+    for (RefListItem* item : emptied) {
+        (item->prev ? item->prev->next : first) = item->next;
+        (item->next ? item->next->prev : last) = item->prev;
+        delete item;
     }
+    emptied.clear();
 }
 
 // ------------------------------------------------------- DependentIterator
@@ -105,13 +135,13 @@ void DependentIterator::Reset() {
 DefaultRemapDir::DefaultRemapDir(BOOL use_A_WORK1) { (void)use_A_WORK1; }
 
 RefTargetHandle DefaultRemapDir::FindMapping(RefTargetHandle from) {
-    for (auto& e : entries)
-        if (e.first == from) return e.second;
-    return nullptr;
+    auto it = entries.find(from);
+    return it == entries.end() ? nullptr : it->second;
 }
 
 void DefaultRemapDir::AddEntry(RefTargetHandle hfrom, RefTargetHandle hto) {
-    if (!FindMapping(hfrom)) entries.emplace_back(hfrom, hto);
+    // The first mapping of an object stays.
+    entries.emplace(hfrom, hto);
 }
 
 RefTargetHandle DefaultRemapDir::CloneRef(RefTargetHandle oldTarg) {
@@ -179,11 +209,14 @@ ReferenceMaker::ReferenceMaker() : serial(++Host().lastSerial) { Host().liveMake
 ReferenceMaker::~ReferenceMaker() {
     // A maker deleted without DeleteThis still lets go of its targets, so that
     // no target keeps a dependent that no longer exists.
+    CompactHeld();
     std::vector<ReferenceTarget*> targets;
     targets.swap(held);
+    heldAt.reset();
     for (ReferenceTarget* t : targets)
         if (StandIn::IsLive(t)) t->refList.RemoveItem(this);
     Host().liveMakers.erase(this);
+    ++Host().makersDestroyed;
     Host().hostOwned.erase(this);
     for (ReferenceTarget* t : targets)
         if (StandIn::IsLive(t)) t->MaybeAutoDelete();
@@ -234,11 +267,7 @@ RefResult ReferenceMaker::SetSlot(int which, RefTargetHandle newtarg, BOOL delOl
         SetReference(which, old);
         return REF_FAIL;
     }
-    if (newtarg) {
-        held.push_back(newtarg);
-        newtarg->refList.AddItem(this);
-        newtarg->autoDeletePending = false;
-    }
+    if (newtarg) NoteRefAdded(newtarg);
     if (old) {
         ForgetHeld(old);
         old->refList.RemoveItem(this);
@@ -248,25 +277,73 @@ RefResult ReferenceMaker::SetSlot(int which, RefTargetHandle newtarg, BOOL delOl
     return REF_SUCCEED;
 }
 
+const std::vector<ReferenceTarget*>& ReferenceMaker::HeldTargets() {
+    CompactHeld();
+    return held;
+}
+
+void ReferenceMaker::CompactHeld() {
+    if (heldEmpty == 0) return;
+    held.erase(std::remove(held.begin(), held.end(), nullptr), held.end());
+    heldEmpty = 0;
+    if (!heldAt) return;
+    heldAt->clear();
+    for (size_t i = 0; i < held.size(); ++i) (*heldAt)[held[i]].push_back(i);
+}
+
+void ReferenceMaker::NoteRefAdded(ReferenceTarget* t) {
+    held.push_back(t);
+    if (heldAt) {
+        (*heldAt)[t].push_back(held.size() - 1);
+    } else if (held.size() > static_cast<size_t>(INDEX_FROM)) {
+        heldAt.reset(new std::unordered_map<ReferenceTarget*, std::vector<size_t>>);
+        for (size_t i = 0; i < held.size(); ++i)
+            if (held[i]) (*heldAt)[held[i]].push_back(i);
+    }
+    t->refList.AddItem(this);
+    t->autoDeletePending = false;
+}
+
+void ReferenceMaker::NoteRefDropped(ReferenceTarget* t, BOOL delOld) {
+    ForgetHeld(t);
+    t->refList.RemoveItem(this);
+    if (delOld) t->MaybeAutoDelete();
+}
+
 void ReferenceMaker::ForgetHeld(ReferenceTarget* t) {
-    auto it = std::find(held.begin(), held.end(), t);
-    if (it == held.end()) {
+    // The last entry of t goes.
+    if (heldAt) {
+        auto it = heldAt->find(t);
+        if (it != heldAt->end()) {
+            held[it->second.back()] = nullptr;
+            it->second.pop_back();
+            if (it->second.empty()) heldAt->erase(it);
+            if (++heldEmpty * 2 >= static_cast<int>(held.size())) CompactHeld();
+            return;
+        }
+    }
+    // Looked for from the end: a maker that lets go of its references from
+    // the last slot on (DeleteThis, a collection emptied) finds each at once.
+    auto found = heldAt ? held.rend() : std::find(held.rbegin(), held.rend(), t);
+    if (found == held.rend()) {
         Report("%s referenced %s without the host knowing", Describe(this).data(),
                Describe(t).data());
         return;
     }
-    held.erase(it);
+    held.erase(std::next(found).base());
 }
 
 void ReferenceMaker::DropAllRefsUnrecorded() {
     for (int i = NumRefs() - 1; i >= 0; --i)
         if (i < NumRefs() && GetReference(i)) SetSlot(i, nullptr, TRUE, false);
+    CompactHeld();
     if (!held.empty()) {
         // The maker no longer reports some of its targets through its slots.
         Report("%s still held %d reference(s) after dropping all", Describe(this).data(),
                static_cast<int>(held.size()));
         std::vector<ReferenceTarget*> targets;
         targets.swap(held);
+        heldAt.reset();
         for (ReferenceTarget* t : targets) {
             t->refList.RemoveItem(this);
             t->MaybeAutoDelete();
@@ -306,8 +383,12 @@ bool ReferenceTarget::ReachesUpTo(ReferenceTarget* t) {
         ReferenceTarget* cur = todo.back();
         todo.pop_back();
         if (cur == t) return true;
-        for (RefListItem* item = cur->refList.first; item; item = item->next) {
-            if (!item->maker || !item->maker->IsRefTarget()) continue;
+        // Only dependents that are targets lead further up; the walk of a
+        // list ends once it has met all of them.
+        int targetsLeft = cur->refList.liveFromTargets;
+        for (RefListItem* item = cur->refList.first; item && targetsLeft > 0; item = item->next) {
+            if (!item->maker || !item->fromTarget) continue;
+            --targetsLeft;
             ReferenceTarget* up = static_cast<ReferenceTarget*>(item->maker);
             if (seen.insert(up).second) todo.push_back(up);
         }
@@ -319,9 +400,18 @@ std::vector<ReferenceMaker*> ReferenceTarget::DistinctDependents() {
     // Taken before anything is told: a dependent may change the list, and one
     // that references this object twice is visited once.
     std::vector<ReferenceMaker*> makers;
-    for (RefListItem* item = refList.first; item; item = item->next)
-        if (item->maker && std::find(makers.begin(), makers.end(), item->maker) == makers.end())
-            makers.push_back(item->maker);
+    makers.reserve(static_cast<size_t>(refList.Count()));
+    const bool distinct = refList.MakersDistinct();
+    const bool shortList = refList.Count() <= INDEX_FROM;
+    std::unordered_set<ReferenceMaker*> seen;
+    for (RefListItem* item = refList.first; item; item = item->next) {
+        ReferenceMaker* m = item->maker;
+        if (!m) continue;
+        bool first = distinct    ? true
+                     : shortList ? std::find(makers.begin(), makers.end(), m) == makers.end()
+                                 : seen.insert(m).second;
+        if (first) makers.push_back(m);
+    }
     return makers;
 }
 
@@ -329,12 +419,18 @@ RefResult ReferenceTarget::NotifyDependents(Interval changeInt, PartID partID, R
                                             SClass_ID sclass, BOOL propagate,
                                             RefTargetHandle hTarg) {
     (void)hTarg;
+    // A dependent told may delete others (or itself); only then is each one
+    // looked up before it is reached.
+    const unsigned long long destroyed = Host().makersDestroyed;
+    auto live = [destroyed](ReferenceMaker* m) {
+        return Host().makersDestroyed == destroyed || StandIn::IsLive(m);
+    };
     for (ReferenceMaker* m : DistinctDependents()) {
-        if (!StandIn::IsLive(m)) continue;
+        if (!live(m)) continue;
         if (sclass != NOTIFY_ALL && m->SuperClassID() != sclass) continue;
         PartID part = partID;
         RefResult r = m->NotifyRefChanged(changeInt, this, part, message);
-        if (r != REF_STOP && propagate && m->IsRefTarget() && StandIn::IsLive(m))
+        if (r != REF_STOP && propagate && m->IsRefTarget() && live(m))
             static_cast<ReferenceTarget*>(m)->NotifyDependents(changeInt, part, message, sclass,
                                                                propagate);
     }
@@ -382,8 +478,7 @@ void ReferenceTarget::Detach() {
             Report("%s could not drop its reference to %s", Describe(item->maker).data(),
                    Describe(this).data());
             item->maker->ForgetHeld(this);
-            item->maker = nullptr;
-            ++refList.emptyEntries;
+            refList.EmptyItem(item);
         }
     }
     DropAllRefsUnrecorded();

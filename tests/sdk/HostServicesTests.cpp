@@ -76,6 +76,25 @@ TEST_F(HostServicesTest, CollectionEntryOfADeletedMaterialEmpties) {
     theHold.Reset();
 }
 
+TEST_F(HostServicesTest, LongCollectionFindsEachMaterialWhereItWasAdded) {
+    std::vector<StdMtl*> mtls;
+    MtlBaseLib lib;
+    for (int i = 0; i < 50; ++i) {
+        mtls.push_back(Scene::Standard("m"));
+        Scene::Node(mtls.back());
+        EXPECT_EQ(lib.AddMtl(mtls.back()), i);
+    }
+    EXPECT_EQ(lib.AddMtl(mtls[20]), 20);
+    mtls[20]->DeleteThis();
+    EXPECT_EQ(lib.FindMtl(nullptr), 20);
+    EXPECT_EQ(lib.FindMtl(mtls[21]), 21);
+    EXPECT_EQ(lib.Count(), 50);
+    lib.Empty();
+    EXPECT_EQ(lib.Count(), 0);
+    EXPECT_EQ(lib.FindMtl(mtls[0]), -1);
+    EXPECT_EQ(lib.AddMtl(mtls[49]), 0);
+}
+
 TEST_F(HostServicesTest, ProgressRecordsUpdatesAndCancelsWhenTold) {
     struct Row {
         int cancelAfter;

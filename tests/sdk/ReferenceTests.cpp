@@ -1,5 +1,6 @@
 // The reference system as the plug-in relies on it: slots and dependents in
 // step, ownership through references, loop refusal, deletion.
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -229,6 +230,54 @@ TEST_F(ReferenceTest, OldGenerationsWalkOfDependentsEndsAtTheFirstEmptyEntry) {
     first.ReplaceReference(0, nullptr, FALSE);
     third.ReplaceReference(0, nullptr, FALSE);
     fourth.ReplaceReference(0, nullptr, TRUE);
+}
+
+TEST_F(ReferenceTest, LongListsOfDependentsBehaveLikeShortOnes) {
+    // A target shared by many is indexed by the host: order, removal, the
+    // old generations' walk and notification stay as with a few dependents.
+    for (int n : {4, 40}) {
+        Mtl* m = Scene::Standard("m");
+        std::vector<std::unique_ptr<Holder>> makers;
+        for (int i = 0; i < n; ++i) {
+            makers.emplace_back(new Holder(2));
+            makers.back()->ReplaceReference(0, m);
+        }
+        // The second maker references m twice; its first entry goes first.
+        makers[1]->ReplaceReference(1, m);
+        makers[1]->ReplaceReference(0, nullptr, FALSE);
+        makers[n - 1]->ReplaceReference(0, nullptr, FALSE);
+
+        std::vector<ReferenceMaker*> expected;
+        for (int i = 0; i < n - 1; ++i)
+            if (i != 1) expected.push_back(makers[static_cast<size_t>(i)].get());
+        expected.push_back(makers[1].get());
+        EXPECT_EQ(Dependents(m), expected) << n;
+        EXPECT_TRUE(m->HasDependents()) << n;
+
+        std::vector<ReferenceMaker*> walked;
+        for (RefListItem* item = m->GetRefList().FirstItem(); item && item->maker;
+             item = item->next)
+            walked.push_back(item->maker);
+        EXPECT_EQ(walked, std::vector<ReferenceMaker*>{makers[0].get()}) << n;
+
+        m->NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE);
+        for (int i = 0; i < n - 1; ++i)
+            EXPECT_EQ(makers[static_cast<size_t>(i)]->messages.size(), 1u) << n << " maker " << i;
+        EXPECT_TRUE(makers[static_cast<size_t>(n - 1)]->messages.empty()) << n;
+
+        // A new dependent compacts the list.
+        makers[n - 1]->ReplaceReference(0, m);
+        expected.push_back(makers[static_cast<size_t>(n - 1)].get());
+        walked.clear();
+        for (RefListItem* item = m->GetRefList().FirstItem(); item && item->maker;
+             item = item->next)
+            walked.push_back(item->maker);
+        EXPECT_EQ(walked, expected) << n;
+        EXPECT_STREQ(StandIn::CheckReferenceIntegrity().data(), "") << n;
+
+        for (auto& h : makers) h->DeleteAllRefs();
+        EXPECT_FALSE(StandIn::IsLive(m)) << n;
+    }
 }
 
 TEST_F(ReferenceTest, IntegrityCheckCatchesAMakerThatBypassesTheHost) {
