@@ -329,7 +329,7 @@ void IParamBlock2::AnimateForKey(int param, ParamID id, int tabIndex) {
         return;
     // As in animate mode: a controller that keeps the value of frame 0, so
     // that the value written next becomes a key of its own.
-    Control* c = CategoryOf(d.type) != CAT_POINT ? NewDefaultFloatController()
+    Control* c = ParamCategoryOf(d.type) != CAT_POINT ? NewDefaultFloatController()
                  : BaseType(d.type) == TYPE_RGBA
                      ? static_cast<Control*>(NewDefaultColorController())
                      : NewDefaultPoint3Controller();
