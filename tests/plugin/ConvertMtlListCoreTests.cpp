@@ -320,7 +320,10 @@ TEST_F(ConvertMtlListCoreTest, DeletedTargetIsSkippedAndStaysInTheSavedList) {
     INode* n1 = Scene::Node(m1);
     Scene::Node(m2);
     List({m1, m2});
+    // The user deletes it, like every edit of the scene, within an undo step.
+    theHold.Begin();
     m2->DeleteThis();
+    theHold.Accept("Delete");
 
     Convert();
 

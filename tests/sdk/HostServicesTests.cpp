@@ -85,7 +85,9 @@ TEST_F(HostServicesTest, LongCollectionFindsEachMaterialWhereItWasAdded) {
         EXPECT_EQ(lib.AddMtl(mtls.back()), i);
     }
     EXPECT_EQ(lib.AddMtl(mtls[20]), 20);
+    theHold.Begin();
     mtls[20]->DeleteThis();
+    theHold.Accept("Delete");
     EXPECT_EQ(lib.FindMtl(nullptr), 20);
     EXPECT_EQ(lib.FindMtl(mtls[21]), 21);
     EXPECT_EQ(lib.Count(), 50);
@@ -93,6 +95,8 @@ TEST_F(HostServicesTest, LongCollectionFindsEachMaterialWhereItWasAdded) {
     EXPECT_EQ(lib.Count(), 0);
     EXPECT_EQ(lib.FindMtl(mtls[0]), -1);
     EXPECT_EQ(lib.AddMtl(mtls[49]), 0);
+    // The step names the collection: it goes before the collection does.
+    theHold.Reset();
 }
 
 TEST_F(HostServicesTest, ProgressRecordsUpdatesAndCancelsWhenTold) {
