@@ -59,12 +59,13 @@ int main(int argc, char** argv) {
 #endif
 
     const auto start = std::chrono::steady_clock::now();
-    unsigned long failed = 0, material = 0, line = 0, steps = 0;
+    unsigned long failed = 0, material = 0, line = 0, steps = 0, changed = 0;
     for (unsigned long i = 0; i < count; ++i) {
         currentSeed = static_cast<uint32_t>(first + i);
         RoundTripResult r = RunRoundTrip(currentSeed);
-        (r.command == "line" ? line : material) += 1;
+        (r.command.compare(0, 4, "line") == 0 ? line : material) += 1;
         if (r.madeStep) ++steps;
+        if (r.sceneChanged) ++changed;
         if (!r.failure.empty()) {
             ++failed;
             std::printf("FAILED %s\n", r.failure.c_str());
@@ -74,8 +75,8 @@ int main(int argc, char** argv) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf(
-        "%lu scenes (seeds %lu..%lu): %lu material command, %lu line command, %lu undo steps "
-        "round-tripped; %lu failed; %.1f s\n",
-        count, first, first + count - 1, material, line, steps, failed, seconds);
+        "%lu scenes (seeds %lu..%lu): %lu starting with the material command, %lu with the "
+        "line command; %lu made undo steps, %lu of them changing the scene; %lu failed; %.1f s\n",
+        count, first, first + count - 1, material, line, steps, changed, failed, seconds);
     return failed == 0 ? 0 : 1;
 }

@@ -49,10 +49,12 @@ public:
         if (Chance(0.2)) GetCOREInterface()->SetTime(4800);
         Check("building the scene");
 
-        if (Chance(0.3))
-            RunLineCommand();
-        else
-            RunMaterialCommand();
+        // Now and then the same command again on the same scene (the new
+        // step flushes the one that was undone), and the other command after.
+        const bool lineFirst = Chance(0.3);
+        RunCommand(lineFirst);
+        if (Chance(0.3)) RunCommand(lineFirst);
+        if (Chance(0.2)) RunCommand(!lineFirst);
 
         TearDown();
         return result;
@@ -99,20 +101,33 @@ private:
         if (!diff.empty()) Fail(std::string("scene differs ") + when + ":\n" + diff);
     }
 
-    // Runs the command, then undo, redo, undo, comparing the scene each time.
+    void RunCommand(bool line) {
+        if (!result.command.empty()) result.command += " then ";
+        if (line)
+            RunLineCommand();
+        else
+            RunMaterialCommand();
+    }
+
+    // Runs the command, then undo, redo, undo, comparing the scene each time;
+    // now and then redoes once more, so that the next command starts from
+    // the converted scene.
     template <class Command>
     void RoundTrip(Command command) {
         const std::string before = Snapshot();
+        const std::string sceneBefore = TakeSceneSnapshot({scene.keeper});
         const int steps = theHold.NumUndoSteps();
         command();
         Check("after the command");
-        result.madeStep = theHold.NumUndoSteps() == steps + 1;
-        if (!result.madeStep) {
+        const bool madeStep = theHold.NumUndoSteps() == steps + 1;
+        result.madeStep |= madeStep;
+        if (!madeStep) {
             if (theHold.NumUndoSteps() != steps) Fail("more than one undo step");
             Compare(before, "after a command that made no undo step");
             return;
         }
         const std::string after = Snapshot();
+        result.sceneChanged |= sceneBefore != TakeSceneSnapshot({scene.keeper});
         if (!theHold.Undo()) Fail("undo refused");
         Check("after undo");
         Compare(before, "after undo");
@@ -122,24 +137,37 @@ private:
         if (!theHold.Undo()) Fail("second undo refused");
         Check("after the second undo");
         Compare(before, "after the second undo");
+        if (Chance(0.3)) {
+            if (!theHold.Redo()) Fail("second redo refused");
+            Check("after the second redo");
+            Compare(after, "after the second redo");
+        }
     }
 
     void RunMaterialCommand() {
-        result.command = "material";
+        result.command += "material";
         // Targets: any of the scene's materials, used or not, now and then
-        // one listed twice.
-        for (Mtl* m : scene.materials)
-            if (Chance(0.5)) list.push_back(MtlConvData(m));
-        if (!list.empty() && Chance(0.1)) list.push_back(list.front());
-        DeleteSomeTargets();
+        // one listed twice. A list that an undo gave back is run as it is.
+        if (list.empty()) {
+            for (Mtl* m : scene.materials)
+                if (StandIn::IsLive(m) && !m->IsDeleted() && Chance(0.5))
+                    list.push_back(MtlConvData(m));
+            if (!list.empty() && Chance(0.1)) list.push_back(list.front());
+            DeleteSomeTargets();
+        }
 
         ConvertMtlListSettings settings;
         settings.flags = Chance(0.5)
                              ? static_cast<ConvertOptionFlags>(rng())
                              : 0x10108C01u ^ (static_cast<ConvertOptionFlags>(rng()) & 0x1010840Fu);
-        if (!scene.vrn3.empty() && Chance(0.4))
+        // The panel's reference is a Varnel 3 material alive in the scene
+        // (one of the targets just deleted is not).
+        std::vector<Mtl*> references;
+        for (Mtl* m : scene.vrn3)
+            if (StandIn::IsLive(m) && !m->IsDeleted()) references.push_back(m);
+        if (!references.empty() && Chance(0.4))
             settings.reference =
-                scene.vrn3[static_cast<size_t>(Int(0, int(scene.vrn3.size()) - 1))];
+                references[static_cast<size_t>(Int(0, int(references.size()) - 1))];
         settings.undoName = "Varnel 3 Convert";
         int* changes = &listChanges;
         settings.listChanged = [changes] { ++*changes; };
@@ -162,7 +190,7 @@ private:
     }
 
     void RunLineCommand() {
-        result.command = "line";
+        result.command += "line";
         LineCommandSettings settings;
         settings.deleteConverted = Chance(0.5);
         const char* suffixes[] = {nullptr, "", " (Varnel 3)"};

@@ -17,15 +17,15 @@ namespace {
 class RoundTripTest : public HostTest {};
 
 TEST_F(RoundTripTest, UndoAndRedoGiveBackEveryGeneratedScene) {
-    int steps[2] = {0, 0};
+    int changed[2] = {0, 0};
     for (uint32_t seed = 1; seed <= 300; ++seed) {
         RoundTripResult r = RunRoundTrip(seed);
         ASSERT_EQ(r.failure, "");
-        if (r.madeStep) ++steps[r.command == "line" ? 1 : 0];
+        if (r.sceneChanged) ++changed[r.command.compare(0, 4, "line") == 0 ? 1 : 0];
     }
-    // Both commands had work to undo in many scenes.
-    EXPECT_GT(steps[0], 50);
-    EXPECT_GT(steps[1], 20);
+    // Both commands changed the scene, to be given back, in many of them.
+    EXPECT_GT(changed[0], 50);
+    EXPECT_GT(changed[1], 20);
 }
 
 TEST_F(RoundTripTest, SnapshotSeesEveryKindOfChange) {
