@@ -8,9 +8,9 @@
 #include "CoreInterface.h"
 #include "Hold.h"
 #include "LineCommand.h"
-#include "OutsideClasses.h"
 #include "RandomScene.h"
 #include "ReferenceHolder.h"
+#include "SceneBuilder.h"
 #include "SceneSnapshot.h"
 #include "StandIn.h"
 
@@ -28,15 +28,6 @@ private:
     int asked = 0;
 };
 
-void RegisterOutsideClasses() {
-    RegisterHostMaterials();
-    RegisterVarnel3Classes();
-    RegisterVarnel2Classes();
-    RegisterShaders();
-    RegisterToonShaders();
-    RegisterStdCompatibleClasses();
-}
-
 class Trip {
 public:
     explicit Trip(uint32_t seed) : seed(seed), rng(seed) {}
@@ -44,7 +35,7 @@ public:
     RoundTripResult Run() {
         StandIn::ResetHost();
         StandIn::TakeDiagnostics();
-        RegisterOutsideClasses();
+        Scene::RegisterAllClasses();
         scene = BuildRandomScene(rng);
         if (Chance(0.2)) GetCOREInterface()->SetTime(4800);
         Check("building the scene");
