@@ -657,7 +657,7 @@ TEST_F(MtlConverterTest, AddAndDeleteThroughThePanelThenConvert) {
 
     EXPECT_TRUE(IsVrn3Named(nodeA->GetMtl(), "a"));
     EXPECT_EQ(nodeB->GetMtl(), b);
-    EXPECT_TRUE(IsVrn3Named(ip->GetMtlSlot(0), "in the editor"));
+    EXPECT_TRUE(IsVrn3Named(static_cast<Mtl*>(ip->GetMtlSlot(0)), "in the editor"));
     EXPECT_TRUE(converter->targetList.empty());
     EXPECT_TRUE(ListBox(panel).empty());
     EXPECT_FALSE(Enabled(panel, IDC_DELETE));
