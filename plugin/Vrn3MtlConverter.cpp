@@ -1,6 +1,7 @@
 #include "Vrn3MtlConverter.h"
 
 #include "MtlConvUtilDADMgr.h"
+#include "MtlListButtons.h"
 #include "PanelHelpers.h"
 #include "resource.h"
 
@@ -82,8 +83,14 @@ INT_PTR CALLBACK Vrn3MtlConverter::PanelDlgProc(HWND hWnd, UINT msg, WPARAM wPar
                 case IDC_REF_BUTTON:
                     theMtlConverter.PickReferenceMtl(hWnd);
                     return TRUE;
-                // Add and Delete run the material selection dialog; they join
-                // here together with it.
+                case IDC_ADD:
+                    AddTargetMtls(theMtlConverter.targetList,
+                                  [hWnd] { theMtlConverter.RefreshList(hWnd); });
+                    return TRUE;
+                case IDC_DELETE:
+                    DeleteTargetMtls(theMtlConverter.targetList,
+                                     [hWnd] { theMtlConverter.RefreshList(hWnd); });
+                    return TRUE;
                 case IDC_CONVERT:
                     theMtlConverter.ConvertMtlList(hWnd);
                     return TRUE;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DialogDriver.h"
+#include "ListBoxRows.h"
 #include "ModuleTest.h"
 #include "SceneBuilder.h"
 #include "StandIn.h"
@@ -159,14 +160,22 @@ TEST_F(ModuleOfGeneration, ConvertsASmallSceneThroughBothPanels) {
     vrn2Lines->SetName("Lines");
     ip->AddEffect(vrn2Lines);
 
-    auto* converter = static_cast<Vrn3MtlConverter*>(Utility(0));
-    converter->targetList.push_back(MtlConvData(plain));
     HWND mtl = OpenUtility(0);
     HWND line = OpenUtility(1);
     {
         DialogDriver driver;
+        // The Add dialog: the material is chosen, then the two confirmations.
+        driver.Then([](HWND dlg) {
+            HWND list = GetDlgItem(dlg, IDC_MTL_LIST);
+            int row = ListBoxRows::Find(list, "plain  ( Standard )");
+            EXPECT_EQ(row, 0);
+            if (row >= 0) ListBoxRows::Click(list, row, true);
+            DialogDriver::Click(dlg, IDOK);
+        });
         driver.Then([](HWND dlg) { DialogDriver::Click(dlg, IDOK); });
         driver.Then([](HWND dlg) { DialogDriver::Click(dlg, IDOK); });
+        Click(mtl, IDC_ADD);
+        EXPECT_EQ(SendDlgItemMessageA(mtl, IDC_TARGET_LIST, LB_GETCOUNT, 0, 0), 1);
         Click(mtl, IDC_CONVERT);
         Click(line, IDC_LINE_CONVERT);
     }

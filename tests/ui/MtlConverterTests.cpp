@@ -11,6 +11,7 @@
 #include "CustCont.h"
 #include "DialogDriver.h"
 #include "InterfaceCalls.h"
+#include "ListBoxRows.h"
 #include "ModuleTest.h"
 #include "MultiMtl.h"
 #include "OutsideClassDesc.h"
@@ -115,6 +116,32 @@ protected:
     }
 
     static void Click(HWND panel, int id) { SendMessageA(GetDlgItem(panel, id), BM_CLICK, 0, 0); }
+
+    // Presses Add or Delete (id) on panel; step acts on the selection dialog
+    // that opens, with the dialog's list box.
+    static void PressListButton(HWND panel, int id,
+                                const std::function<void(HWND dlg, HWND list)>& step) {
+        DialogDriver driver;
+        driver.Then([&](HWND dlg) { step(dlg, GetDlgItem(dlg, IDC_MTL_LIST)); });
+        Click(panel, id);
+        EXPECT_EQ(driver.DialogsSeen(), 1) << "button " << id;
+    }
+    // Clicks the rows of mtls in a selection dialog's list, then OK.
+    static void ChooseAndOk(HWND dlg, HWND list, std::initializer_list<Mtl*> mtls) {
+        for (const std::string& row : Lines(mtls)) {
+            int i = ListBoxRows::Find(list, row);
+            EXPECT_GE(i, 0) << "no row \"" << row << "\"";
+            if (i >= 0) ListBoxRows::Click(list, i, true);
+        }
+        DialogDriver::Click(dlg, IDOK);
+    }
+    // The converter's targets as the panel lists them.
+    std::vector<std::string> Targets() const {
+        std::vector<std::string> lines;
+        for (const MtlConvData& d : converter->targetList) lines.push_back(d.fullName.data());
+        return lines;
+    }
+
     static bool Checked(HWND panel, int id) {
         return SendDlgItemMessageA(panel, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
     }
@@ -600,6 +627,104 @@ TEST_F(MtlConverterTest, UndoWithThePanelClosedShowsTheListOnReopening) {
     EXPECT_TRUE(Enabled(panel, IDC_DELETE));
 }
 
+TEST_F(MtlConverterTest, AddAndDeleteThroughThePanelThenConvert) {
+    StdMtl* b = Scene::Standard("b");
+    StdMtl* a = Scene::Standard("a");
+    INode* nodeA = Scene::Node(a);
+    INode* nodeB = Scene::Node(b);
+    StdMtl* inEditor = Scene::Standard("in the editor");
+    Scene::Slot(0, inEditor);
+    HWND panel = Open();
+    EXPECT_FALSE(Enabled(panel, IDC_DELETE));
+
+    PressListButton(panel, IDC_ADD, [&](HWND dlg, HWND list) {
+        // Made from the module's own template and string table.
+        EXPECT_EQ(reinterpret_cast<HMODULE>(GetWindowLongPtrA(dlg, GWLP_HINSTANCE)), module);
+        EXPECT_EQ(DialogDriver::Text(dlg), "Add Materials");
+        EXPECT_EQ(DialogDriver::ItemText(dlg, IDC_CHK_DISPLAY1), "Scene");
+        EXPECT_EQ(Items(dlg, IDC_MTL_LIST), Lines({a, b}));
+        DialogDriver::Click(dlg, IDC_CHK_DISPLAY2);
+        ChooseAndOk(dlg, list, {inEditor, b, a});
+    });
+    // In the order of the dialog's alphabetical table.
+    EXPECT_EQ(Targets(), Lines({a, b, inEditor}));
+    EXPECT_EQ(ListBox(panel), Lines({a, b, inEditor}));
+    EXPECT_TRUE(Enabled(panel, IDC_DELETE));
+    EXPECT_TRUE(Enabled(panel, IDC_CONVERT));
+
+    PressListButton(panel, IDC_DELETE, [&](HWND dlg, HWND list) {
+        EXPECT_EQ(DialogDriver::Text(dlg), "Delete Materials");
+        EXPECT_EQ(Items(dlg, IDC_MTL_LIST), Lines({a, b}));
+        ChooseAndOk(dlg, list, {b});
+    });
+    EXPECT_EQ(Targets(), Lines({a, inEditor}));
+    EXPECT_EQ(ListBox(panel), Lines({a, inEditor}));
+
+    ConvertAnswering(panel, IDOK);
+
+    EXPECT_TRUE(IsVrn3Named(nodeA->GetMtl(), "a"));
+    EXPECT_EQ(nodeB->GetMtl(), b);
+    EXPECT_TRUE(IsVrn3Named(static_cast<Mtl*>(ip->GetMtlSlot(0)), "in the editor"));
+    EXPECT_TRUE(converter->targetList.empty());
+    EXPECT_TRUE(ListBox(panel).empty());
+    EXPECT_FALSE(Enabled(panel, IDC_DELETE));
+}
+
+TEST_F(MtlConverterTest, ListBoxRefreshedAfterOkOnly) {
+    // A line of its own in the list box shows whether it was filled again.
+    const char* mark = "(not refreshed)";
+    struct Row {
+        const char* name;
+        int button;
+        int end;
+    } rows[] = {
+        {"Add, cancel", IDC_ADD, IDCANCEL},
+        {"Add, OK with nothing chosen", IDC_ADD, IDOK},
+        {"Delete, cancel", IDC_DELETE, IDCANCEL},
+        {"Delete, OK with nothing chosen", IDC_DELETE, IDOK},
+    };
+    for (const Row& row : rows) {
+        StdMtl* target = Scene::Standard("target");
+        Scene::Node(target);
+        Scene::Node(Scene::Standard("other"));
+        List({target});
+        HWND panel = Open();
+        SendDlgItemMessageA(panel, IDC_TARGET_LIST, LB_ADDSTRING, 0,
+                            reinterpret_cast<LPARAM>(mark));
+
+        PressListButton(panel, row.button,
+                        [&](HWND dlg, HWND) { DialogDriver::Click(dlg, row.end); });
+
+        EXPECT_EQ(Targets(), Lines({target})) << row.name;
+        std::vector<std::string> shown = Lines({target});
+        if (row.end != IDOK) shown.push_back(mark);
+        EXPECT_EQ(ListBox(panel), shown) << row.name;
+        Close();
+        converter->targetList.clear();
+    }
+}
+
+TEST_F(MtlConverterTest, ListDialogsRememberTheirSettingsUntilTheModuleIsUnloaded) {
+    Scene::Node(Scene::Standard("target"));
+    auto editorTicked = [this](int button) {
+        bool ticked = false;
+        HWND panel = Open();
+        PressListButton(panel, button, [&](HWND dlg, HWND) {
+            ticked = IsDlgButtonChecked(dlg, IDC_CHK_DISPLAY2) == BST_CHECKED;
+            if (!ticked) DialogDriver::Click(dlg, IDC_CHK_DISPLAY2);
+            DialogDriver::Click(dlg, IDCANCEL);
+        });
+        Close();
+        return ticked;
+    };
+    List({Scene::Standard("listed")});
+    EXPECT_FALSE(editorTicked(IDC_ADD)) << "first Add";
+    EXPECT_TRUE(editorTicked(IDC_ADD)) << "Add again: its own settings";
+    EXPECT_FALSE(editorTicked(IDC_DELETE)) << "Delete keeps settings apart";
+    ReloadModule();
+    EXPECT_FALSE(editorTicked(IDC_ADD)) << "a new host run";
+}
+
 TEST_F(MtlConverterTest, ListEditsAreNotUndone) {
     StdMtl* m = Scene::Standard("target");
     Scene::Node(m);
@@ -607,9 +732,14 @@ TEST_F(MtlConverterTest, ListEditsAreNotUndone) {
     theHold.Begin();
     Scene::Node(other);
     theHold.Accept("unrelated");
-    List({m});
     HWND panel = Open();
+    PressListButton(panel, IDC_ADD, [&](HWND dlg, HWND list) { ChooseAndOk(dlg, list, {m}); });
+    PressListButton(panel, IDC_ADD, [&](HWND dlg, HWND list) { ChooseAndOk(dlg, list, {other}); });
+    PressListButton(panel, IDC_DELETE,
+                    [&](HWND dlg, HWND list) { ChooseAndOk(dlg, list, {other}); });
+    EXPECT_EQ(theHold.NumUndoSteps(), 1);
     ASSERT_TRUE(theHold.Undo());
+    EXPECT_EQ(Targets(), Lines({m}));
     EXPECT_EQ(ListBox(panel), Lines({m}));
 }
 
