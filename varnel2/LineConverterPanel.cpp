@@ -60,7 +60,9 @@ void Vrn3LineConverter::BeginEditParams(Interface* ip, IUtil* iu) {
 
 void Vrn3LineConverter::EndEditParams(Interface* ip, IUtil* iu) {
     (void)iu;
-    if (messagePanel == 0) {
+    // Without a page (the host could not make it) there is nothing to read:
+    // the saved states stay as they were instead of all becoming off.
+    if (messagePanel == 0 && hPanel) {
         for (LineConverterCheck& c : lineConverterChecks)
             c.state = IsDlgButtonChecked(hPanel, c.controlId) == BST_CHECKED ? 1 : 0;
     }
@@ -69,7 +71,7 @@ void Vrn3LineConverter::EndEditParams(Interface* ip, IUtil* iu) {
     if (ReadSuffixEdit(hPanel, text)) lineSuffix = text;
     this->iu = nullptr;
     this->ip = nullptr;
-    ip->DeleteRollupPage(hPanel);
+    if (hPanel) ip->DeleteRollupPage(hPanel);
     hPanel = nullptr;
 }
 

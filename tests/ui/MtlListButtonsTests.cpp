@@ -235,7 +235,10 @@ TEST_F(MtlListButtonsTest, ADeletedTargetIsNeverTouched) {
     StdMtl* gone = Scene::Standard("gone");
     theMtlConverter.targetList.push_back(MtlConvData(gone));
     theMtlConverter.targetList.push_back(MtlConvData(kept));
+    // The user deletes it, like every edit of the scene, within an undo step.
+    theHold.Begin();
     gone->DeleteThis();
+    theHold.Accept("Delete");
     BitArray none(NUM_DISPLAY_CHECKS);
     TheDelMtlDlgCB().displayFlags = none;
     Press(DELETE_, [](HWND dlg, HWND list) {
