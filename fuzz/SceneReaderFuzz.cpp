@@ -15,17 +15,6 @@
 
 namespace {
 
-// Every class a scene of the host program can hold, as the host program
-// registers them.
-void RegisterClasses() {
-    RegisterHostMaterials();
-    RegisterVarnel3Classes();
-    RegisterVarnel2Classes();
-    RegisterShaders();
-    RegisterToonShaders();
-    RegisterStdCompatibleClasses();
-}
-
 [[noreturn]] void Fail(const char* what, const std::string& detail) {
     std::fprintf(stderr, "scene reader fuzz: %s\n%s\n", what, detail.c_str());
     std::abort();
@@ -52,7 +41,7 @@ void FreshHost() {
     for (const CStr& d : stragglers) listed += std::string("  ") + d.data() + "\n";
     if (n != 0) Fail("objects that nothing owned after reading", listed);
     ExpectNoDiagnostics("host diagnostics while resetting");
-    RegisterClasses();
+    RegisterAllOutsideClasses();
 }
 
 // The text of an empty scene: what a refused input must leave behind.
@@ -63,7 +52,7 @@ std::string emptyScene;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     StandIn::ResetHost();
     StandIn::TakeDiagnostics();
-    RegisterClasses();
+    RegisterAllOutsideClasses();
     emptyScene = Save();
     return 0;
 }
