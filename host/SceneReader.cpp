@@ -856,35 +856,65 @@ private:
     std::vector<int> editorSlots, renderEffects;
 };
 
-// Parses text, bounded in depth; a syntax error carries its line and column.
+// Builds the document as nlohmann's own parser does, refusing values nested
+// deeper than the format has. A parser callback could bound the depth too,
+// but after each object or table it scans the whole table around it, which
+// makes a long table of objects take quadratic time.
+class BoundedDomParser : public nlohmann::detail::json_sax_dom_parser<Json> {
+    using Base = nlohmann::detail::json_sax_dom_parser<Json>;
+
+public:
+    explicit BoundedDomParser(Json& result) : Base(result, false) {}
+
+    bool start_object(size_t elements) { return Deeper() && Base::start_object(elements); }
+    bool end_object() { return --depth, Base::end_object(); }
+    bool start_array(size_t elements) { return Deeper() && Base::start_array(elements); }
+    bool end_array() { return --depth, Base::end_array(); }
+    // A syntax error, or a number too large for any type (which nlohmann
+    // reports as out of range, not as a syntax error).
+    bool parse_error(size_t position, const std::string&, const nlohmann::detail::exception& e) {
+        errorAt = position;
+        errorText = e.what();
+        return false;
+    }
+
+    bool tooDeep = false;
+    size_t errorAt = 0;
+    std::string errorText;
+
+private:
+    bool Deeper() {
+        if (++depth <= MAX_DEPTH) return true;
+        tooDeep = true;
+        return false;
+    }
+    int depth = 0;
+};
+
+// Parses text, bounded in size and depth; a syntax error carries its line
+// and column.
 Json Parse(const std::string& text) {
     if (text.size() > MAX_TEXT_BYTES)
         Fail("", "the scene is " + std::to_string(text.size()) + " bytes long, at most " +
                      std::to_string(MAX_TEXT_BYTES) + " are read");
-    size_t deepest = 0;
-    auto depthCheck = [&](int depth, Json::parse_event_t event, Json&) {
-        if (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)
-            deepest = std::max(deepest, static_cast<size_t>(depth) + 1);
-        if (deepest > static_cast<size_t>(MAX_DEPTH))
-            throw ReadFailure{
-                {"", "values are nested more than " + std::to_string(MAX_DEPTH) + " deep", 0, 0}};
-        return true;
-    };
-    try {
-        return Json::parse(text, depthCheck);
-    } catch (const Json::parse_error& e) {
-        SceneFileError error;
-        size_t at = std::min(e.byte > 0 ? e.byte - 1 : 0, text.size());
-        error.line = 1;
-        size_t lineStart = 0;
-        for (size_t i = 0; i < at; ++i)
-            if (text[i] == '\n') ++error.line, lineStart = i + 1;
-        error.column = static_cast<int>(at - lineStart) + 1;
-        std::string what = e.what();
-        size_t syntax = what.find("syntax error");
-        error.message = syntax == std::string::npos ? what : what.substr(syntax);
-        throw ReadFailure{error};
-    }
+    Json doc;
+    BoundedDomParser sax(doc);
+    if (Json::sax_parse(text, &sax)) return doc;
+    if (sax.tooDeep) Fail("", "values are nested more than " + std::to_string(MAX_DEPTH) + " deep");
+    SceneFileError error;
+    size_t at = std::min(sax.errorAt > 0 ? sax.errorAt - 1 : 0, text.size());
+    error.line = 1;
+    size_t lineStart = 0;
+    for (size_t i = 0; i < at; ++i)
+        if (text[i] == '\n') ++error.line, lineStart = i + 1;
+    error.column = static_cast<int>(at - lineStart) + 1;
+    const std::string& what = sax.errorText;
+    size_t syntax = what.find("syntax error");
+    size_t number = what.find("number overflow");
+    error.message = syntax != std::string::npos   ? what.substr(syntax)
+                    : number != std::string::npos ? what.substr(number)
+                                                  : what;
+    throw ReadFailure{error};
 }
 
 }  // namespace

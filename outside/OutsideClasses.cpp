@@ -123,3 +123,12 @@ void RegisterShaders() { OutsideModule<hostShaders>::Register(); }
 void RegisterToonShaders() { OutsideModule<toonShaders>::Register(); }
 
 void RegisterStdCompatibleClasses() { OutsideModule<stdCompatibleClasses>::Register(); }
+
+void RegisterAllOutsideClasses() {
+    RegisterHostMaterials();
+    RegisterVarnel3Classes();
+    RegisterVarnel2Classes();
+    RegisterShaders();
+    RegisterToonShaders();
+    RegisterStdCompatibleClasses();
+}

@@ -15,3 +15,5 @@ void RegisterShaders();
 void RegisterToonShaders();
 // The standard-compatible material's plug-in: the material and its own shader.
 void RegisterStdCompatibleClasses();
+// Every one of the above: the host with all its plug-ins, as a user's is.
+void RegisterAllOutsideClasses();

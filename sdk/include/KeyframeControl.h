@@ -146,6 +146,12 @@ inline void KeyframeControl<V>::SetValue(TimeValue t, void* val, int commit, int
 
 template <class V>
 inline void KeyframeControl<V>::AddKey(TimeValue t, const V& v) {
+    // Unrecorded, the key goes straight in: copying the table for every key
+    // would make reading a long track take quadratic time.
+    if (!theHold.Holding()) {
+        keys[t] = v;
+        return;
+    }
     std::map<TimeValue, V> after = keys;
     after[t] = v;
     Change(plain, after);

@@ -57,11 +57,27 @@ public:
     std::string At(const char* name, const std::string& rest = "") {
         return "/objects/" + std::to_string(Index(name)) + rest;
     }
+    // A file of the inputs that fuzzing found, as the program sees it.
+    static std::string FindingPath(const char* name) {
+#if defined(_WIN32)
+        return std::string("Z:") + VRN3_FINDINGS_DIR + "/" + name;
+#else
+        return std::string(VRN3_FINDINGS_DIR) + "/" + name;
+#endif
+    }
 
     // Reads text and expects a refusal; the scene must be the one it was.
     SceneFileError Refused(const std::string& text) {
+        return RefusedBy([&](SceneFileError& error) { return ReadSceneText(text, error); });
+    }
+    // The same with a file.
+    SceneFileError RefusedFile(const std::string& path) {
+        return RefusedBy([&](SceneFileError& error) { return ReadSceneFile(path, error); });
+    }
+    SceneFileError RefusedBy(const std::function<bool(SceneFileError&)>& read) {
         SceneFileError error;
-        EXPECT_FALSE(ReadSceneText(text, error));
+        EXPECT_FALSE(read(error));
+        EXPECT_FALSE(error.message.empty());
         EXPECT_EQ(Save(), scene) << "the scene changed";
         EXPECT_EQ(StandIn::LiveTargetCount(), liveBefore) << "objects were left behind";
         return error;
@@ -361,6 +377,52 @@ TEST_F(SceneFileErrorTest, SyntaxErrorsGiveLineAndColumn) {
         EXPECT_NE(error.message.find("syntax error"), std::string::npos) << error.Text();
         EXPECT_EQ(error.Text().rfind("line ", 0), 0u) << error.Text();
     }
+}
+
+TEST_F(SceneFileErrorTest, NumbersBeyondEveryTypeAreRefusedWithTheirPlace) {
+    struct Row {
+        const char* text;
+        int line, column;
+    } rows[] = {
+        {"{\"time\": 1e400}", 1, 14},
+        {"{\"objects\": [{\"id\": 1, \"class\": \"Standard\",\n"
+         "  \"standard\": {\"opacity\": -1e999}}]}",
+         2, 32},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        SceneFileError error = Refused(row.text);
+        EXPECT_EQ(error.line, row.line) << error.Text();
+        EXPECT_EQ(error.column, row.column) << error.Text();
+        EXPECT_NE(error.message.find("number overflow"), std::string::npos) << error.Text();
+    }
+}
+
+// Inputs that once broke the reader, kept as they were found by fuzzing.
+TEST_F(SceneFileErrorTest, FoundInputsAreRefusedCleanly) {
+    struct Row {
+        const char* file;
+        const char* says;
+    } rows[] = {
+        // A number too large for a double, which the parser reported with
+        // an exception that nothing caught.
+        {"number-overflow-at-top.bin", "number overflow"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        SceneFileError error = RefusedFile(FindingPath(row.file));
+        EXPECT_NE(error.message.find(row.says), std::string::npos) << error.Text();
+    }
+}
+
+TEST_F(SceneFileErrorTest, LongTablesOfObjectsAreParsedInOneSweep) {
+    // Each object once made the parser look through the whole table around
+    // it: as many objects as the reader takes would have hung it.
+    std::string text = "{\"format\": \"vrn3host-scene\", \"version\": 1, \"objects\": [";
+    for (size_t i = 0; i < (1u << 18); ++i) text += i ? ",{}" : "{}";
+    text += "]}";
+    SceneFileError error = Refused(text);
+    EXPECT_EQ(error.where, "/objects/0/id") << error.Text();
 }
 
 TEST_F(SceneFileErrorTest, DeepNestingIsRefusedWithoutRecursion) {

@@ -206,6 +206,29 @@ TEST_F(SceneRoundTripTest, Varnel3MaterialsKeepZonesStrokesAndAnimatedValues) {
     EXPECT_EQ(m->GetParamBlock(1)->GetFloat(0, 1000), 2.5f);
 }
 
+TEST_F(SceneRoundTripTest, LongKeyTracksAreReadWhole) {
+    // As many keys as the reader takes. Each once copied the whole track:
+    // reading them would have hung the host.
+    const int n = 1 << 18;
+    std::string keys;
+    for (int k = 0; k < n; ++k)
+        keys += (k ? ",[" : "[") + std::to_string(k) + "," + std::to_string(k) + "]";
+    Load(
+        "{\"format\": \"vrn3host-scene\", \"version\": 1,"
+        " \"nodes\": [{\"id\": 1, \"material\": 2}], \"objects\": ["
+        "{\"id\": 2, \"class\": \"Varnel 2 Material\","
+        " \"blocks\": [{\"id\": 0, \"params\": {\"standardMix\": {\"controller\": 3}}}]},"
+        "{\"id\": 3, \"class\": \"Float Keyframe\", \"keys\": [" +
+        keys + "]}]}");
+
+    IParamBlock2* pb = NodeMtl(0)->GetParamBlock(0);
+    IKeyControl* track = GetKeyControlInterface(pb->GetController(1));
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(track->GetNumKeys(), n);
+    EXPECT_EQ(track->GetKeyTime(n - 1), n - 1);
+    EXPECT_EQ(pb->GetFloat(1, 1000), 1000.0f);
+}
+
 TEST_F(SceneRoundTripTest, LineEffectsKeepTheirLineSetsNamesAndSwitch) {
     auto* old = Scene::Create<Vrn2LineEffect>(RENDER_EFFECT_CLASS_ID);
     old->SetName("Outlines");
