@@ -73,3 +73,24 @@ public:
         return Invoke(fid, ignored, p);
     }
 };
+
+// A static interface: one object per module that offers functions not tied to
+// any scene object (a utility's commands, for scripts and batch runs). It is
+// published to the host while it exists (a module's static interface exists
+// while the module is loaded) and found with GetCOREInterface(id).
+class SDKAPI FPStaticInterface : public FPInterface {
+public:
+    explicit FPStaticInterface(Interface_ID id);
+    FPStaticInterface(const FPStaticInterface&) = delete;
+    FPStaticInterface& operator=(const FPStaticInterface&) = delete;
+    ~FPStaticInterface() override;
+
+    Interface_ID GetID() override { return id; }
+
+private:
+    Interface_ID id;
+};
+
+// The published static interface of that ID, or null when no loaded module
+// offers one.
+SDKAPI FPInterface* GetCOREInterface(Interface_ID id);

@@ -1,8 +1,39 @@
 #include "FunctionPublishing.h"
 
+#include <algorithm>
 #include <cstdarg>
+#include <vector>
 
 #include "StandIn.h"
+
+namespace {
+
+// The static interfaces published now, in order of publication. Kept apart
+// from the scene: a reset of the host leaves the loaded modules' interfaces.
+std::vector<FPStaticInterface*>& Published() {
+    static auto* published = new std::vector<FPStaticInterface*>;
+    return *published;
+}
+
+}  // namespace
+
+FPStaticInterface::FPStaticInterface(Interface_ID id) : id(id) {
+    if (GetCOREInterface(id))
+        StandIn::Report("FPStaticInterface: an interface of ID (0x%lx, 0x%lx) is published already",
+                        static_cast<unsigned long>(id.PartA()), static_cast<unsigned long>(id.PartB()));
+    Published().push_back(this);
+}
+
+FPStaticInterface::~FPStaticInterface() {
+    auto& published = Published();
+    published.erase(std::remove(published.begin(), published.end(), this), published.end());
+}
+
+FPInterface* GetCOREInterface(Interface_ID id) {
+    for (FPStaticInterface* fpi : Published())
+        if (fpi->GetID() == id) return fpi;
+    return nullptr;
+}
 
 FPParams::FPParams(int count, ...) {
     va_list args;
