@@ -17,6 +17,10 @@ readonly required_packages=(
     libbenchmark-dev
     # Scene files of the host program (header-only; the cross build uses it too).
     nlohmann-json3-dev
+    # The host program's command line (header-only; the cross build uses it too).
+    libcli11-dev
+    # A Japanese font for Wine: the plug-in's Japanese edition shows in it.
+    fonts-ipafont-gothic
     g++-mingw-w64-x86-64-posix
     binutils-mingw-w64-x86-64
     wine64
