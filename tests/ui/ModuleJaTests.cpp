@@ -12,7 +12,6 @@
 #include "SceneBuilder.h"
 #include "StandIn.h"
 #include "StdMtl.h"
-#include "Vrn2LineEffect.h"
 #include "Vrn3LineEffect.h"
 #include "Vrn3Mtl.h"
 #include "resource.h"
@@ -25,6 +24,7 @@ struct Control {
     std::string className;
     LONG style;
     std::wstring text;
+    bool captionFits;  // in the dialog's font, as the control lays it out
 };
 
 // A dialog template as the system makes it.
@@ -37,6 +37,34 @@ struct MadeTemplate {
 };
 
 INT_PTR CALLBACK NoDlgProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+// Whether the caption of control c fits it when drawn with dc's font: within
+// the room beside a check box or radio, below a group box's edges, on one line
+// unless the control breaks lines; an empty caption fits.
+bool CaptionFits(HDC dc, HWND c, const std::string& className, LONG style,
+                 const std::wstring& text) {
+    if (text.empty()) return true;
+    RECT client = {};
+    GetClientRect(c, &client);
+    LONG room = client.right;
+    bool wraps = false;
+    if (className == "Button") {
+        LONG kind = style & BS_TYPEMASK;
+        if (kind == BS_GROUPBOX) {
+            room -= 16;
+        } else if (kind == BS_AUTOCHECKBOX || kind == BS_CHECKBOX || kind == BS_AUTORADIOBUTTON ||
+                   kind == BS_RADIOBUTTON) {
+            room -= GetSystemMetrics(SM_CXMENUCHECK) + 4;
+        }
+        wraps = (style & BS_MULTILINE) != 0;
+    } else if (className == "Static") {
+        wraps = true;
+    }
+    RECT need = {0, 0, room, 0};
+    UINT format = DT_CALCRECT | DT_NOPREFIX | (wraps ? DT_WORDBREAK : DT_SINGLELINE);
+    DrawTextW(dc, text.c_str(), -1, &need, format);
+    return need.right <= room && need.bottom <= client.bottom;
+}
 
 // Makes template id of module m (modeless, under parent), reads it and
 // destroys it again.
@@ -72,15 +100,17 @@ MadeTemplate Make(HMODULE m, int id, HWND parent) {
         made.missingGlyphs = 0;
         for (int i = 0; i < sampleLength; ++i) made.missingGlyphs += glyphs[i] == 0xFFFF;
     }
-    SelectObject(dc, old);
-    ReleaseDC(dlg, dc);
     for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
         char className[64] = {};
         GetClassNameA(c, className, sizeof className);
         wchar_t text[256] = {};
         GetWindowTextW(c, text, 256);
-        made.controls.push_back({GetDlgCtrlID(c), className, GetWindowLongA(c, GWL_STYLE), text});
+        LONG style = GetWindowLongA(c, GWL_STYLE);
+        made.controls.push_back(
+            {GetDlgCtrlID(c), className, style, text, CaptionFits(dc, c, className, style, text)});
     }
+    SelectObject(dc, old);
+    ReleaseDC(dlg, dc);
     DestroyWindow(dlg);
     return made;
 }
@@ -116,6 +146,7 @@ TEST_F(JapaneseModule, EveryTemplateHasTheEnglishControls) {
         for (size_t i = 0; i < en.controls.size(); ++i) {
             const Control& e = en.controls[i];
             const Control& j = ja.controls[i];
+            EXPECT_TRUE(j.captionFits) << id << ", control " << e.id << " cuts its caption";
             EXPECT_EQ(j.id, e.id) << id << ", control " << i;
             EXPECT_EQ(j.className, e.className) << id << ", control " << e.id;
             EXPECT_EQ(j.style, e.style) << id << ", control " << e.id;
@@ -153,12 +184,10 @@ TEST_F(JapaneseModule, NamesAndTitlesInJapanese) {
 
 TEST_F(JapaneseModule, ConvertsAJapaneseSceneThroughBothPanels) {
     const std::string name = Sjis(u8"肌");
-    StdMtl* skin = Scene::Standard(name.c_str());
-    INode* node = Scene::Node(skin);
-    Scene::Slot(0, skin);
-    auto* vrn2Lines = Scene::Create<Vrn2LineEffect>(RENDER_EFFECT_CLASS_ID);
-    vrn2Lines->SetName("Lines");
-    ip->AddEffect(vrn2Lines);
+    SmallScene scene = MakeSmallScene(name.c_str());
+    StdMtl* skin = scene.mtl;
+    INode* node = scene.node;
+    Effect* vrn2Lines = scene.lines;
 
     HWND mtl = OpenUtility(0);
     HWND line = OpenUtility(1);

@@ -7,6 +7,7 @@
 #include "DialogDriver.h"
 #include "HostTest.h"
 #include "JapaneseText.h"
+#include "OutsideClasses.h"
 #include "PanelHelpers.h"
 #include "StandIn.h"
 #include "resource.h"

@@ -237,8 +237,9 @@ TEST_F(SelectMaterialDialogTest, SubtreeRowsAreCutBetweenCharacters) {
         Run([&](HWND dlg, HWND list) {
             Lines shown = Rows(list);
             EXPECT_EQ(shown.size(), 2u) << row.name;
-            if (shown.size() == 2)
+            if (shown.size() == 2) {
                 EXPECT_EQ(shown[1], "    " + name.substr(0, row.kept)) << row.name;
+            }
             Click(dlg, IDCANCEL);
         });
     }
