@@ -237,6 +237,17 @@ TEST_F(JapaneseModule, ConvertsAJapaneseSceneThroughBothPanels) {
     EXPECT_EQ(ip->GetEffect(0), vrn2Lines);
 }
 
+TEST_F(JapaneseModule, LongJapaneseSuffixIsKeptToWholeCharacters) {
+    // "a" and 200 times "あ": the 255 bytes kept end between two characters.
+    std::string typed = "a";
+    for (int i = 0; i < 200; ++i) typed += Sjis(u8"あ");
+    HWND line = OpenUtility(1);
+    SetWindowTextA(GetDlgItem(line, IDC_SUFFIX_EDIT), typed.c_str());
+    CloseUtility(1);
+    line = OpenUtility(1);
+    EXPECT_EQ(DialogDriver::ItemText(line, IDC_SUFFIX_EDIT), typed.substr(0, 1 + 2 * 127));
+}
+
 TEST_F(JapaneseModule, WarnsInJapanese) {
     StdMtl* m = Scene::Standard("target");
     Scene::Node(m);
