@@ -177,9 +177,22 @@ TEST_F(JapaneseModule, NamesAndTitlesInJapanese) {
               Sjis(u8"Varnel 3 マテリアル コンバータ"));
     EXPECT_EQ(std::string(StandIn::RollupPageTitle(1).data()),
               Sjis(u8"Varnel 3 ライン コンバータ"));
-    EXPECT_EQ(DialogDriver::ItemText(mtl, IDC_VERSION), "Version 0.86");
     EXPECT_EQ(DialogDriver::ItemText(mtl, IDC_CONVERT), Sjis(u8"Varnel 3 に変換"));
     EXPECT_EQ(DialogDriver::ItemText(line, IDC_LINE_CONVERT), Sjis(u8"変換"));
+    // The version label, set at run time, fits the narrower label of the
+    // Japanese material converter panel.
+    for (HWND panel : {mtl, line}) {
+        EXPECT_EQ(DialogDriver::ItemText(panel, IDC_VERSION), "Version 0.86");
+        HWND label = GetDlgItem(panel, IDC_VERSION);
+        wchar_t text[64] = {};
+        GetWindowTextW(label, text, 64);
+        HDC dc = GetDC(panel);
+        HGDIOBJ old =
+            SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(panel, WM_GETFONT, 0, 0)));
+        EXPECT_TRUE(CaptionFits(dc, label, "Static", GetWindowLongA(label, GWL_STYLE), text));
+        SelectObject(dc, old);
+        ReleaseDC(panel, dc);
+    }
 }
 
 TEST_F(JapaneseModule, ConvertsAJapaneseSceneThroughBothPanels) {
