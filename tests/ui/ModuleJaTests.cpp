@@ -21,8 +21,8 @@ namespace {
 
 using MadeTemplates::CaptionFits;
 using MadeTemplates::Control;
-using MadeTemplates::Make;
 using MadeTemplates::MadeTemplate;
+using MadeTemplates::Make;
 
 class JapaneseModule : public ModuleTest {
 protected:

@@ -24,8 +24,8 @@ bool Inside(const RECT& inner, const RECT& outer) {
 // How a control shows in a failure message: its id and caption (English, so
 // plain ASCII).
 std::string Name(int templateId, const Control& c) {
-    return "template " + std::to_string(templateId) + ", control " + std::to_string(c.id) +
-           " \"" + std::string(c.text.begin(), c.text.end()) + "\"";
+    return "template " + std::to_string(templateId) + ", control " + std::to_string(c.id) + " \"" +
+           std::string(c.text.begin(), c.text.end()) + "\"";
 }
 
 class EnglishLayout : public ModuleTest {};
