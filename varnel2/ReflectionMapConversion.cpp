@@ -24,7 +24,10 @@ bool IsVrn2ReflectionMap(ReferenceTarget* t) {
 // the program's.
 class ReflectionMapWalk {
 public:
+    // Without a registry the walk only counts the slots it would change.
     explicit ReflectionMapWalk(ConversionRegistry* r) : registry(r) {}
+
+    int SlotsFound() const { return slotsFound; }
 
     // Sub-materials depth first, then the material's own map slots.
     void Materials(Mtl* root) {
@@ -73,7 +76,9 @@ public:
                     continue;
                 }
             }
-            if (IsVrn2ReflectionMap(f.t)) {
+            if (IsVrn2ReflectionMap(f.t) && !registry) {
+                ++slotsFound;
+            } else if (IsVrn2ReflectionMap(f.t)) {
                 Texmap* r = ConvertVrn2ReflectionMap(f.t, registry);
                 if (r) {
                     // The slot may belong to an object the run did not make.
@@ -88,6 +93,7 @@ public:
 
 private:
     ConversionRegistry* registry;
+    int slotsFound = 0;
     std::unordered_set<Mtl*> walked;
     std::unordered_set<MtlBase*> mapsWalked;
 };
@@ -117,6 +123,12 @@ void InvertSwitch(IParamBlock2* pb, ParamID id) {
 
 void ConvertVrn2ReflectionMaps(Mtl* m, ConversionRegistry* registry) {
     ReflectionMapWalk(registry).Materials(m);
+}
+
+int CountVrn2ReflectionMaps(Mtl* m) {
+    ReflectionMapWalk walk(nullptr);
+    walk.Materials(m);
+    return walk.SlotsFound();
 }
 
 void ConvertSubTexmapsOf(MtlBase* o, ConversionRegistry* registry) {

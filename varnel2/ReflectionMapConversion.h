@@ -9,6 +9,10 @@ class ConversionRegistry;
 // Walks m's sub-materials (depth first) and map slots; a null m does nothing.
 void ConvertVrn2ReflectionMaps(Mtl* m, ConversionRegistry* registry);
 
+// The map slots that ConvertVrn2ReflectionMaps(m) would change, counted by
+// the same walk without changing anything.
+int CountVrn2ReflectionMaps(Mtl* m);
+
 // Replaces the Varnel 2 reflection maps in o's map slots and, first, in the
 // maps below them; a null o does nothing.
 void ConvertSubTexmapsOf(MtlBase* o, ConversionRegistry* registry);
