@@ -273,7 +273,7 @@ FPStatus Vrn3ConverterScript::Invoke(::FunctionID fid, FPValue& result, FPParams
         }
         case fn_addTarget:
             if (!FPParamsMatch(p, "addTarget", {TYPE_MTL})) return FPS_FAIL;
-            result.LoadBool(AddTarget(p->params[0].mtl));
+            result.LoadBool(AddTarget(AsMtl(p->params[0].r)));
             return FPS_OK;
         case fn_clearTargets:
             if (!FPParamsMatch(p, "clearTargets", {})) return FPS_FAIL;
@@ -313,7 +313,9 @@ FPStatus Vrn3ConverterScript::Invoke(::FunctionID fid, FPValue& result, FPParams
             return FPS_OK;
         case fn_setReference:
             if (!FPParamsMatch(p, "setReference", {TYPE_MTL})) return FPS_FAIL;
-            result.LoadBool(SetReference(p->params[0].mtl));
+            // Something other than a material is refused, not taken as none.
+            result.LoadBool((!p->params[0].r || AsMtl(p->params[0].r)) &&
+                            SetReference(AsMtl(p->params[0].r)));
             return FPS_OK;
         case fn_convert: {
             if (!FPParamsMatch(p, "convert", {})) return FPS_FAIL;

@@ -203,6 +203,33 @@ TEST_F(ConverterScriptTest, ConvertIsOneUndoStepAndReportsEachTarget) {
     EXPECT_EQ(conv.GetTargets(), (std::vector<Mtl*>{m, unused}));
 }
 
+TEST_F(ConverterScriptTest, CancelLeavesTheRestAndSaysSo) {
+    struct CancelAfter : Vrn3ScriptProgress {
+        int asked = 0;
+        std::vector<int> percents;
+        void Update(int percent) override { percents.push_back(percent); }
+        bool Cancelled() override { return ++asked > 1; }
+    } progress;
+    std::vector<INode*> nodes;
+    for (const char* name : {"one", "two", "three"}) {
+        StdMtl* m = Scene::Standard(name);
+        nodes.push_back(Scene::Node(m));
+        ASSERT_TRUE(conv.AddTarget(m));
+    }
+    Vrn3ConvertReport report;
+    std::string error;
+    ASSERT_TRUE(conv.Convert(report, error, &progress));
+
+    EXPECT_TRUE(report.cancelled);
+    EXPECT_EQ(progress.percents, std::vector<int>{33});
+    std::vector<std::string> reasons;
+    for (const Vrn3TargetReport& t : report.targets) reasons.push_back(t.skipReason);
+    EXPECT_EQ(reasons, (std::vector<std::string>{"", "cancelled", "cancelled"}));
+    EXPECT_STREQ(nodes[1]->GetMtl()->GetName().data(), "two");
+    EXPECT_EQ(nodes[1]->GetMtl()->ClassID(), StdMtl::CLASS_ID);
+    EXPECT_TRUE(conv.GetTargets().empty());
+}
+
 TEST_F(ConverterScriptTest, RefusalsSayWhyAndChangeNothing) {
     StdMtl* m = Scene::Standard("target");
     INode* node = Scene::Node(m);
@@ -399,6 +426,17 @@ TEST_F(ConverterScriptTest, WrongParametersFailWithADiagnostic) {
         FPValue result;
         EXPECT_EQ(conv.Invoke(row.fid, result, &p), FPS_FAIL) << row.what;
         EXPECT_TRUE(TookDiagnostic(row.diagnostic)) << row.what;
+    }
+    {
+        // An object of another kind given as a material is not taken.
+        Texmap* map = Scene::Map("map");
+        Scene::Slot(0, map);
+        FPParams p(1, TYPE_MTL, static_cast<ReferenceTarget*>(map));
+        FPValue result;
+        ASSERT_EQ(conv.Invoke(IVrn3Converter::fn_addTarget, result, &p), FPS_OK);
+        EXPECT_EQ(result.i, 0);
+        ASSERT_EQ(conv.Invoke(IVrn3Converter::fn_setReference, result, &p), FPS_OK);
+        EXPECT_EQ(result.i, 0);
     }
     FPValue result;
     EXPECT_EQ(conv.Invoke(IVrn3Converter::fn_addTarget, result, nullptr), FPS_FAIL);
