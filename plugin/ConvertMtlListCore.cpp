@@ -67,6 +67,13 @@ private:
     // Every place of mtl, in the order of replacement: with newMtl each is
     // replaced, without it only named.
     bool Visit(Mtl* mtl, Mtl* newMtl, std::vector<std::string>* places) {
+        // The dependents are taken before anything is replaced: a slot let go
+        // of leaves an empty entry among them, and the older host generations
+        // walk them only up to the first empty entry, so a node after it would
+        // keep the old material.
+        Tab<ReferenceMaker*> dependents;
+        CollectDependents(mtl, dependents);
+
         Interface* ip = GetCOREInterface();
         bool replaced = false;
         for (int i = 0; i < NUM_MTL_SLOTS; ++i) {
@@ -79,8 +86,6 @@ private:
             }
         }
 
-        Tab<ReferenceMaker*> dependents;
-        CollectDependents(mtl, dependents);
         Tab<ReferenceMaker*> refDependents;
         Tab<Mtl*> mtlDependents;
         for (int i = 0; i < dependents.Count(); ++i) {

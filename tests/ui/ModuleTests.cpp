@@ -263,21 +263,38 @@ TEST_F(ModuleOfGeneration, ScriptingInterfaceWorksOnWhatThePanelShows) {
     EXPECT_EQ(ListBoxRows::Rows(list), std::vector<std::string>{plain->GetFullName().data()});
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(panel, IDC_CONVERT)));
 
-    Vrn3ConvertReport report;
+    // The dry run changes nothing the panel shows, and names every place
+    // that the conversion then replaces (also where the host generation
+    // walks a material's dependents only up to the first empty entry).
+    Scene::Slot(0, plain);
+    INode* second = Scene::Node(plain);
+    Vrn3ConvertReport predicted;
     std::string error;
+    ASSERT_TRUE(conv->DryRun(predicted, error)) << error;
+    EXPECT_EQ(node->GetMtl(), plain);
+    EXPECT_EQ(theHold.NumUndoSteps(), 0);
+    EXPECT_EQ(ListBoxRows::Rows(list), std::vector<std::string>{plain->GetFullName().data()});
+    ASSERT_EQ(predicted.targets.size(), 1u);
+    EXPECT_EQ(predicted.targets[0].places.size(), 3u);
+
+    Vrn3ConvertReport report;
     ASSERT_TRUE(conv->Convert(report, error)) << error;
     Mtl* made = node->GetMtl();
     ASSERT_NE(made, plain);
     EXPECT_EQ(made->ClassID(), Vrn3Mtl::CLASS_ID);
+    EXPECT_EQ(second->GetMtl(), made);
+    EXPECT_EQ(ip->GetMtlSlot(0), made);
     ASSERT_EQ(report.targets.size(), 1u);
     EXPECT_EQ(report.targets[0].outcome, Vrn3TargetReport::CONVERTED);
-    EXPECT_EQ(report.targets[0].places.size(), 1u);
+    EXPECT_EQ(report.targets[0].places, predicted.targets[0].places);
+    EXPECT_EQ(report.targets[0].zones, predicted.targets[0].zones);
     EXPECT_TRUE(ListBoxRows::Rows(list).empty());
     ASSERT_EQ(theHold.NumUndoSteps(), 1);
     EXPECT_STREQ(theHold.UndoStepName(0).data(), "Varnel 3 Convert");
 
     ASSERT_TRUE(theHold.Undo());
     EXPECT_EQ(node->GetMtl(), plain);
+    EXPECT_EQ(second->GetMtl(), plain);
     EXPECT_EQ(ListBoxRows::Rows(list), std::vector<std::string>{plain->GetFullName().data()});
     conv->ClearTargets();
     EXPECT_TRUE(ListBoxRows::Rows(list).empty());
