@@ -258,6 +258,14 @@ TEST_F(ConverterScriptTest, DryRunChangesNothingAndPredictsTheConversion) {
     StdMtl* standard = Scene::Standard("standard");
     Scene::Slot(0, standard);
     Scene::Node(standard)->SetName("Box01");
+    // Also a layer of a material that is not a target: its parameter block
+    // holds it.
+    Mtl* layered = Scene::Vrn2("layered");
+    Scene::Node(layered);
+    IParamBlock2* layers = layered->GetParamBlock(0);
+    const ParamID LAYERS = 12;
+    ASSERT_EQ(layers->SetCount(LAYERS, 1), 1);
+    ASSERT_TRUE(layers->SetValue(LAYERS, 0, static_cast<Mtl*>(standard), 0));
     Mtl* vrn2 = Vrn2WithReflection("vrn2");
     Scene::Node(vrn2)->SetName("Teapot01");
     StdMtl* notUsed = Scene::Standard("not used");
@@ -294,7 +302,8 @@ TEST_F(ConverterScriptTest, DryRunChangesNothingAndPredictsTheConversion) {
                                                  "not a convertible class"}));
     ASSERT_EQ(predicted.targets.size(), 5u);
     EXPECT_EQ(predicted.targets[0].places,
-              (std::vector<std::string>{"editor slot 0", "node Box01"}));
+              (std::vector<std::string>{"editor slot 0", "node Box01",
+                                        "parameter block of layered"}));
     EXPECT_EQ(predicted.targets[1].places, std::vector<std::string>{"node Teapot01"});
     EXPECT_EQ(predicted.targets[1].reflectionMaps, 1);
 
