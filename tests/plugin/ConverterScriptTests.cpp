@@ -7,6 +7,7 @@
 #include "HostTest.h"
 #include "InterfaceCalls.h"
 #include "MultiMtl.h"
+#include "OutsideClassDesc.h"
 #include "OutsideClasses.h"
 #include "SceneBuilder.h"
 #include "SceneSnapshot.h"
@@ -16,6 +17,7 @@
 #include "Vrn2Mtl.h"
 #include "Vrn2ReflectionMap.h"
 #include "Vrn3ConverterScript.h"
+#include "Vrn3Mtl.h"
 
 namespace {
 
@@ -272,7 +274,7 @@ TEST_F(ConverterScriptTest, DryRunChangesNothingAndPredictsTheConversion) {
     StdMtl* deleted = Scene::Standard("deleted");
     Scene::Node(deleted);
     Mtl* vrn3 = Scene::Vrn3("vrn3");
-    Scene::Node(vrn3);
+    INode* vrn3Node = Scene::Node(vrn3);
     for (Mtl* m : {static_cast<Mtl*>(standard), vrn2, static_cast<Mtl*>(notUsed),
                    static_cast<Mtl*>(deleted)})
         ASSERT_TRUE(conv.AddTarget(m));
@@ -324,6 +326,7 @@ TEST_F(ConverterScriptTest, DryRunChangesNothingAndPredictsTheConversion) {
         EXPECT_EQ(d.places, p.places) << p.name;
     }
     EXPECT_TRUE(state.targets.empty()) << "the list is emptied";
+    EXPECT_EQ(vrn3Node->GetMtl(), vrn3) << "not replaced by an empty Varnel 3 material";
 }
 
 TEST_F(ConverterScriptTest, DryRunInReferModeWithoutReferenceSaysSo) {
@@ -376,6 +379,40 @@ TEST_F(ConverterScriptTest, LineConversionReportsEachEffect) {
 
     ASSERT_TRUE(conv.ConvertLines(false, nullptr, report, error));
     EXPECT_TRUE(report.effects.empty()) << "no Varnel 2 line effect is left";
+}
+
+// A host whose Varnel 3 plug-in offers its material but no line effect.
+class ConverterScriptWithoutVarnel3Lines : public ConverterScriptTest {
+protected:
+    void RegisterClasses() override {
+        RegisterHostMaterials();
+        RegisterVarnel2Classes();
+        StandIn::RegisterClassDesc(&vrn3MtlDesc);
+    }
+    OutsideClassDesc<Vrn3Mtl> vrn3MtlDesc{"Varnel 3 Material", MATERIAL_CLASS_ID,
+                                          Vrn3Mtl::CLASS_ID};
+};
+
+TEST_F(ConverterScriptWithoutVarnel3Lines, EffectThatCannotBeConvertedIsReportedAndKept) {
+    auto* old = Scene::Create<Vrn2LineEffect>(RENDER_EFFECT_CLASS_ID);
+    old->SetName("Varnel 2 Line");
+    ip->AddEffect(old);
+
+    Vrn3LineReport report;
+    std::string error;
+    ASSERT_TRUE(conv.ConvertLines(true, nullptr, report, error));
+    ASSERT_EQ(report.effects.size(), 1u);
+    EXPECT_EQ(report.effects[0].oldName, "Varnel 2 Line");
+    EXPECT_EQ(report.effects[0].newName, "");
+    EXPECT_EQ(report.effects[0].lineSets, 0);
+    EXPECT_FALSE(report.effects[0].oldDeleted);
+    ASSERT_EQ(ip->NumEffects(), 1);
+    EXPECT_EQ(ip->GetEffect(0), old);
+
+    FPParams p(2, TYPE_BOOL, 1, TYPE_STRING, "");
+    FPValue result;
+    ASSERT_EQ(conv.Invoke(IVrn3Converter::fn_convertLines, result, &p), FPS_OK);
+    EXPECT_EQ(result.i, 0) << "no effect made";
 }
 
 // Calls by number, the way a script makes them.
