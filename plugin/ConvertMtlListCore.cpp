@@ -1,6 +1,7 @@
 #include "ConvertMtlListCore.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -86,10 +87,14 @@ private:
             }
         }
 
+        // A dependent that references mtl several times is listed once per
+        // reference; its first visit takes all of them.
+        std::unordered_set<ReferenceMaker*> seen;
         Tab<ReferenceMaker*> refDependents;
         Tab<Mtl*> mtlDependents;
         for (int i = 0; i < dependents.Count(); ++i) {
             ReferenceMaker* d = dependents[i];
+            if (!seen.insert(d).second) continue;
             SClass_ID sc = d->SuperClassID();
             if (sc == BASENODE_CLASS_ID || sc == PARAMETER_BLOCK2_CLASS_ID) {
                 refDependents.Append(1, &d);
@@ -356,6 +361,7 @@ void PredictMtlListConversion(const MtlConvList& list, const ConvertMtlListSetti
     ConversionRegistry registry;
     RefTargetTab scratch;
     std::unordered_set<MtlBase*> predicted;
+    std::set<std::pair<MtlBase*, int>> reflectionSlots;
     for (const MtlConvData& entry : list) {
         MtlListEntryResult r = EntryResult(entry);
         MtlBase* target = entry.LiveMtl();
@@ -388,7 +394,7 @@ void PredictMtlListConversion(const MtlConvList& list, const ConvertMtlListSetti
         scratch.Append(1, &made);
         CountNewMtl(newMtl, r);
         if (settings.flags & CONV_V2_REFLECTION_MAPS)
-            r.reflectionMaps = CountVrn2ReflectionMaps(newMtl);
+            r.reflectionMaps = CountVrn2ReflectionMaps(newMtl, reflectionSlots);
         r.places = std::move(places);
         result.entries.push_back(r);
     }

@@ -80,7 +80,9 @@ void ConvertMtlListCore(MtlConvList* list, const ConvertMtlListSettings& setting
 // of the scene changed, no undo record, the list left as it is. Each entry to
 // be converted is converted into a scratch material with the hold suspended,
 // counted and deleted again; the pass over Varnel 2 reflection maps (which
-// changes maps the scene holds) is not run, its slots are counted instead.
+// changes maps the scene holds) is not run, its slots are counted instead
+// (each slot once; a count the conversion may not reach when targets share
+// maps, since a target converted later may start from maps already changed).
 // With referenceMissing (zones from a reference material, none chosen) no
 // entry would be converted: each one that would be says so.
 void PredictMtlListConversion(const MtlConvList& list, const ConvertMtlListSettings& settings,

@@ -24,8 +24,10 @@ bool IsVrn2ReflectionMap(ReferenceTarget* t) {
 // the program's.
 class ReflectionMapWalk {
 public:
-    // Without a registry the walk only counts the slots it would change.
     explicit ReflectionMapWalk(ConversionRegistry* r) : registry(r) {}
+    // This walk only counts the slots it would change (each once in counted).
+    explicit ReflectionMapWalk(std::set<std::pair<MtlBase*, int>>& counted)
+        : registry(nullptr), counted(&counted) {}
 
     int SlotsFound() const { return slotsFound; }
 
@@ -76,8 +78,8 @@ public:
                     continue;
                 }
             }
-            if (IsVrn2ReflectionMap(f.t) && !registry) {
-                ++slotsFound;
+            if (IsVrn2ReflectionMap(f.t) && counted) {
+                if (counted->insert({f.o, f.slot}).second) ++slotsFound;
             } else if (IsVrn2ReflectionMap(f.t)) {
                 Texmap* r = ConvertVrn2ReflectionMap(f.t, registry);
                 if (r) {
@@ -93,6 +95,7 @@ public:
 
 private:
     ConversionRegistry* registry;
+    std::set<std::pair<MtlBase*, int>>* counted = nullptr;
     int slotsFound = 0;
     std::unordered_set<Mtl*> walked;
     std::unordered_set<MtlBase*> mapsWalked;
@@ -125,8 +128,8 @@ void ConvertVrn2ReflectionMaps(Mtl* m, ConversionRegistry* registry) {
     ReflectionMapWalk(registry).Materials(m);
 }
 
-int CountVrn2ReflectionMaps(Mtl* m) {
-    ReflectionMapWalk walk(nullptr);
+int CountVrn2ReflectionMaps(Mtl* m, std::set<std::pair<MtlBase*, int>>& counted) {
+    ReflectionMapWalk walk(counted);
     walk.Materials(m);
     return walk.SlotsFound();
 }

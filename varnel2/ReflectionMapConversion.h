@@ -2,6 +2,9 @@
 // everything reachable from a converted material.
 #pragma once
 
+#include <set>
+#include <utility>
+
 #include "Materials.h"
 
 class ConversionRegistry;
@@ -10,8 +13,10 @@ class ConversionRegistry;
 void ConvertVrn2ReflectionMaps(Mtl* m, ConversionRegistry* registry);
 
 // The map slots that ConvertVrn2ReflectionMaps(m) would change, counted by
-// the same walk without changing anything.
-int CountVrn2ReflectionMaps(Mtl* m);
+// the same walk without changing anything. Slots in counted are left out
+// (a run changes each slot once: a later material finds it changed); the
+// slots counted are added to it.
+int CountVrn2ReflectionMaps(Mtl* m, std::set<std::pair<MtlBase*, int>>& counted);
 
 // Replaces the Varnel 2 reflection maps in o's map slots and, first, in the
 // maps below them; a null o does nothing.

@@ -46,8 +46,10 @@ struct Vrn3TargetReport {
     int strokes = 0;
     int maps = 0;
     // Map slots below the new material whose Varnel 2 reflection/refraction
-    // maps are replaced by Varnel 3 ones ("convertReflectionMaps"); a dry run
-    // counts them without converting anything.
+    // maps are replaced by Varnel 3 ones ("convertReflectionMaps"). A dry run
+    // counts them without converting anything: the most there can be, exact
+    // unless targets share maps (a shared slot is changed once, and a later
+    // target may be converted from maps that an earlier one changed).
     int reflectionMaps = 0;
     // Converted: every place where the new material takes the old one's,
     // readable ("editor slot 3", "node Teapot", "Multi 1, sub-material 2",

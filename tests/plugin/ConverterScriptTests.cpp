@@ -1,6 +1,7 @@
 // The converters' scripting interface over a plain state: options, targets,
 // the reference material, a conversion and its report, the dry run that
 // changes nothing, the line effects, and calls by function number.
+#include <random>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "MultiMtl.h"
 #include "OutsideClassDesc.h"
 #include "OutsideClasses.h"
+#include "RandomScene.h"
 #include "SceneBuilder.h"
 #include "SceneSnapshot.h"
 #include "StdCompatibleMtl.h"
@@ -303,9 +305,9 @@ TEST_F(ConverterScriptTest, DryRunChangesNothingAndPredictsTheConversion) {
     EXPECT_EQ(reasons, (std::vector<std::string>{"", "", "not in use", "deleted",
                                                  "not a convertible class"}));
     ASSERT_EQ(predicted.targets.size(), 5u);
-    EXPECT_EQ(predicted.targets[0].places,
-              (std::vector<std::string>{"editor slot 0", "node Box01",
-                                        "parameter block of layered"}));
+    EXPECT_EQ(
+        predicted.targets[0].places,
+        (std::vector<std::string>{"editor slot 0", "node Box01", "parameter block of layered"}));
     EXPECT_EQ(predicted.targets[1].places, std::vector<std::string>{"node Teapot01"});
     EXPECT_EQ(predicted.targets[1].reflectionMaps, 1);
 
@@ -327,6 +329,76 @@ TEST_F(ConverterScriptTest, DryRunChangesNothingAndPredictsTheConversion) {
     }
     EXPECT_TRUE(state.targets.empty()) << "the list is emptied";
     EXPECT_EQ(vrn3Node->GetMtl(), vrn3) << "not replaced by an empty Varnel 3 material";
+}
+
+// Over generated scenes (every kind of material, shared and nested, listed
+// or not, with random options and reference): the dry run leaves the scene,
+// the undo steps and the host's objects as they were, and the conversion then
+// does exactly what it predicted.
+TEST_F(ConverterScriptTest, DryRunOfGeneratedScenesChangesNothingAndComesTrue) {
+    int converted = 0;
+    for (uint32_t seed = 1; seed <= 120; ++seed) {
+        StandIn::ResetHost();
+        Scene::RegisterAllClasses();
+        std::mt19937 rng(seed);
+        RandomScene scene = BuildRandomScene(rng);
+        auto chance = [&rng](double p) { return std::bernoulli_distribution(p)(rng); };
+        // Listed directly: the list may hold any class here.
+        for (Mtl* m : scene.materials)
+            if (chance(0.5)) state.targets.push_back(MtlConvData(m));
+        if (!state.targets.empty() && chance(0.1)) state.targets.push_back(state.targets.front());
+        state.optionWord =
+            chance(0.5) ? DEFAULT_OPTION_WORD : static_cast<ConvertOptionFlags>(rng());
+        state.useReference = chance(0.4);
+        state.SetReference(
+            !scene.vrn3.empty() && chance(0.8) ? scene.vrn3[rng() % scene.vrn3.size()] : nullptr);
+
+        std::vector<ReferenceMaker*> roots{scene.keeper, &state.reference};
+        for (const MtlConvData& e : state.targets) roots.push_back(e.LiveMtl());
+        const std::string before = TakeSceneSnapshot(roots);
+        const int live = StandIn::LiveTargetCount();
+        Vrn3ConvertReport predicted;
+        std::string error;
+        ASSERT_TRUE(conv.DryRun(predicted, error)) << "seed " << seed;
+        ASSERT_EQ(DescribeSnapshotDifference(before, TakeSceneSnapshot(roots)), "")
+            << "seed " << seed;
+        ASSERT_EQ(StandIn::LiveTargetCount(), live) << "seed " << seed;
+        ASSERT_EQ(theHold.NumUndoSteps(), 0) << "seed " << seed;
+        ASSERT_EQ(StandIn::CheckReferenceIntegrity(), CStr()) << "seed " << seed;
+        ASSERT_EQ(predicted.targets.size(), state.targets.size()) << "seed " << seed;
+
+        Vrn3ConvertReport done;
+        if (conv.Convert(done, error)) {
+            ASSERT_EQ(done.targets.size(), predicted.targets.size()) << "seed " << seed;
+            for (size_t i = 0; i < done.targets.size(); ++i) {
+                const Vrn3TargetReport& p = predicted.targets[i];
+                const Vrn3TargetReport& d = done.targets[i];
+                const std::string where = "seed " + std::to_string(seed) + ", " + p.name;
+                EXPECT_EQ(d.outcome, p.outcome) << where;
+                EXPECT_EQ(d.skipReason, p.skipReason) << where;
+                EXPECT_EQ(d.newClass, p.newClass) << where;
+                EXPECT_EQ(d.zones, p.zones) << where;
+                EXPECT_EQ(d.strokes, p.strokes) << where;
+                EXPECT_EQ(d.maps, p.maps) << where;
+                EXPECT_EQ(d.places, p.places) << where;
+                // Targets that share scene maps: the conversion changes a
+                // shared slot once, and a later target may convert from maps
+                // an earlier one changed already. The dry run runs no pass,
+                // so its count is the most there can be.
+                EXPECT_LE(d.reflectionMaps, p.reflectionMaps) << where;
+                if (d.outcome == Vrn3TargetReport::CONVERTED) ++converted;
+            }
+        } else {
+            // Refused: the dry run said why for every target it would convert.
+            for (const Vrn3TargetReport& p : predicted.targets)
+                EXPECT_NE(p.skipReason, "") << "seed " << seed << ", " << p.name;
+        }
+        state.targets.clear();
+        state.SetReference(nullptr);
+        delete scene.keeper;
+        ASSERT_EQ(StandIn::TakeDiagnostics().size(), 0u) << "seed " << seed;
+    }
+    EXPECT_GT(converted, 150) << "the scenes gave many conversions to predict";
 }
 
 TEST_F(ConverterScriptTest, DryRunInReferModeWithoutReferenceSaysSo) {
