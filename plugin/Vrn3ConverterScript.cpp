@@ -74,7 +74,7 @@ Mtl* AsMtl(ReferenceTarget* t) {
 
 // A table the result owns (FPValue::Free).
 Tab<Mtl*>* NewMtlTab(const std::vector<Mtl*>& mtls) {
-    auto* tab = new Tab<Mtl*>;
+    Tab<Mtl*>* tab = FPNewMtlTab();
     for (Mtl* m : mtls) tab->Append(1, &m);
     return tab;
 }
@@ -335,7 +335,7 @@ FPStatus Vrn3ConverterScript::Invoke(::FunctionID fid, FPValue& result, FPParams
             if (!FPParamsMatch(p, "dryRun", {})) return FPS_FAIL;
             Vrn3ConvertReport report;
             std::string error;
-            auto* lines = new Tab<const char*>;
+            Tab<const char*>* lines = FPNewStringTab();
             if (!DryRun(report, error)) {
                 const char* line = FPNewString(error.c_str());
                 lines->Append(1, &line);

@@ -34,6 +34,10 @@ class Mtl;
 // of a TYPE_STRING_TAB owns; freed with FPFreeString.
 SDKAPI char* FPNewString(const char* text);
 SDKAPI void FPFreeString(const char* text);
+// Empty tables for a value to own: made by the host, as FPValue::Free frees
+// them, whichever module fills them.
+SDKAPI Tab<Mtl*>* FPNewMtlTab();
+SDKAPI Tab<const char*>* FPNewStringTab();
 
 // One typed value. Plain data: copying an FPValue copies the pointer, not a
 // table or text; exactly one copy frees what it owns (Free).
@@ -70,7 +74,7 @@ struct FPValue {
         type = TYPE_STRING;
         s = FPNewString(text);
     }
-    // Take over the table (new'd by the caller; null for none).
+    // Take over the table (from FPNewMtlTab / FPNewStringTab; null for none).
     void LoadMtlTab(Tab<Mtl*>* v) {
         type = TYPE_MTL_TAB;
         mtl_tab = v;
@@ -102,7 +106,8 @@ public:
     // TYPE_INODE a pointer to the object, TYPE_STRING a const char* that is
     // copied; TYPE_REFTARG_TAB_BR a Tab<ReferenceTarget*>*, TYPE_MTL_TAB a
     // Tab<Mtl*>* and TYPE_STRING_TAB a Tab<const char*>* (of FPNewString
-    // texts), all three new'd, whose ownership passes to this object.
+    // texts), all three new'd (the last two best by FPNewMtlTab and
+    // FPNewStringTab), whose ownership passes to this object.
     FPParams(int count, ...);
     FPParams(const FPParams&) = delete;
     FPParams& operator=(const FPParams&) = delete;

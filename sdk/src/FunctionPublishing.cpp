@@ -102,6 +102,10 @@ char* FPNewString(const char* text) {
 
 void FPFreeString(const char* text) { delete[] text; }
 
+Tab<Mtl*>* FPNewMtlTab() { return new Tab<Mtl*>; }
+
+Tab<const char*>* FPNewStringTab() { return new Tab<const char*>; }
+
 void FPValue::Free() {
     switch (type) {
         case TYPE_STRING:

@@ -296,6 +296,27 @@ TEST_F(ModuleOfGeneration, ScriptingInterfaceWorksOnWhatThePanelShows) {
     EXPECT_EQ(node->GetMtl(), plain);
     EXPECT_EQ(second->GetMtl(), plain);
     EXPECT_EQ(ListBoxRows::Rows(list), std::vector<std::string>{plain->GetFullName().data()});
+
+    // By number, as a script calls: the results' tables and texts are the
+    // caller's, made and freed through the host whichever module fills them.
+    FPValue result;
+    ASSERT_EQ(conv->Invoke(IVrn3Converter::fn_getTargets, result), FPS_OK);
+    ASSERT_EQ(result.type, TYPE_MTL_TAB);
+    ASSERT_EQ(result.mtl_tab->Count(), 1);
+    EXPECT_EQ((*result.mtl_tab)[0], plain);
+    result.Free();
+    ASSERT_EQ(conv->Invoke(IVrn3Converter::fn_dryRun, result), FPS_OK);
+    ASSERT_EQ(result.type, TYPE_STRING_TAB);
+    ASSERT_EQ(result.s_tab->Count(), 1);
+    EXPECT_EQ(std::string((*result.s_tab)[0]).rfind("plain (Standard): converted to ", 0), 0u)
+        << (*result.s_tab)[0];
+    result.Free();
+    {
+        FPParams p(1, TYPE_STRING, "referCopy");
+        ASSERT_EQ(conv->Invoke(IVrn3Converter::fn_getOption, result, &p), FPS_OK);
+        EXPECT_EQ(result.type, TYPE_BOOL);
+        EXPECT_EQ(result.i, 1);
+    }
     conv->ClearTargets();
     EXPECT_TRUE(ListBoxRows::Rows(list).empty());
 }
