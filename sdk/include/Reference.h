@@ -46,7 +46,11 @@ public:
     // look for targets among the dependents stop once they have seen them all.
     RefListItem* prev = nullptr;
     bool fromTarget = false;  // the maker is itself a reference target
+    // The maker's next live entry in this list, while the list keeps an index.
+    RefListItem* sameMaker = nullptr;
 };
+
+class RefMakerIndex;
 
 class SDKAPI RefList {
 public:
@@ -78,12 +82,13 @@ private:
     // A target shared by thousands is appended to, and let go of, in
     // constant time: the last entry, the live count, the entries emptied
     // since the last compaction, and (once the list is long) each maker's
-    // live entries in list order.
+    // live entries in list order (chained through sameMaker).
     RefListItem* last = nullptr;
     int live = 0;
     int liveFromTargets = 0;
     std::vector<RefListItem*> emptied;
-    std::unique_ptr<std::unordered_map<RefMakerHandle, std::vector<RefListItem*>>> byMaker;
+    std::unique_ptr<RefMakerIndex> byMaker;
+    void Index(RefListItem* item);
 };
 
 // Enumerates the direct dependents of a target, one entry per reference.

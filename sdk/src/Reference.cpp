@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "AddressSet.h"
 #include "Hold.h"
 #include "HostState.h"
 #include "StandIn.h"
@@ -18,7 +19,18 @@ namespace {
 // Lists up to this long are searched; longer ones keep an index of makers.
 const int INDEX_FROM = 16;
 
+// A walk up the dependents looks through what it has seen up to this many.
+const size_t SEARCHED_UP_TO = 32;
+
 }  // namespace
+
+// Each maker's first and last live entry of a long list.
+struct MakerEntries {
+    const void* key = nullptr;
+    RefListItem* head = nullptr;
+    RefListItem* tail = nullptr;
+};
+class RefMakerIndex : public AddressTable<MakerEntries> {};
 
 RefList::~RefList() {
     RefListItem* item = first;
@@ -45,20 +57,30 @@ void RefList::AddItem(RefMakerHandle maker) {
     ++live;
     if (added->fromTarget) ++liveFromTargets;
     if (byMaker) {
-        (*byMaker)[maker].push_back(added);
+        Index(added);
     } else if (live > INDEX_FROM) {
-        byMaker.reset(new std::unordered_map<RefMakerHandle, std::vector<RefListItem*>>);
+        byMaker.reset(new RefMakerIndex);
         for (RefListItem* item = first; item; item = item->next)
-            if (item->maker) (*byMaker)[item->maker].push_back(item);
+            if (item->maker) Index(item);
     }
+}
+
+void RefList::Index(RefListItem* item) {
+    // Appended: the maker's entries stay in list order.
+    std::pair<MakerEntries*, bool> e = byMaker->Insert(item->maker);
+    if (e.second)
+        e.first->head = item;
+    else
+        e.first->tail->sameMaker = item;
+    e.first->tail = item;
+    item->sameMaker = nullptr;
 }
 
 bool RefList::RemoveItem(RefMakerHandle maker) {
     // The maker's first live entry goes.
     RefListItem* found = nullptr;
     if (byMaker) {
-        auto it = byMaker->find(maker);
-        if (it != byMaker->end()) found = it->second.front();
+        if (MakerEntries* e = byMaker->Find(maker)) found = e->head;
     } else {
         for (RefListItem* item = first; item && !found; item = item->next)
             if (item->maker == maker) found = item;
@@ -78,15 +100,24 @@ void RefList::EmptyItem(RefListItem* item) {
 
 void RefList::Unindex(RefListItem* item) {
     if (!byMaker) return;
-    auto it = byMaker->find(item->maker);
-    if (it == byMaker->end()) return;
-    std::vector<RefListItem*>& items = it->second;
-    items.erase(std::find(items.begin(), items.end(), item));
-    if (items.empty()) byMaker->erase(it);
+    MakerEntries* e = byMaker->Find(item->maker);
+    if (!e) return;
+    if (e->head == item) {
+        // The usual case: a maker lets go of its first entry.
+        e->head = item->sameMaker;
+        if (!e->head) byMaker->Erase(item->maker);
+    } else {
+        RefListItem* before = e->head;
+        while (before && before->sameMaker != item) before = before->sameMaker;
+        if (!before) return;
+        before->sameMaker = item->sameMaker;
+        if (e->tail == item) e->tail = before;
+    }
+    item->sameMaker = nullptr;
 }
 
 bool RefList::MakersDistinct() const {
-    return byMaker && static_cast<int>(byMaker->size()) == live;
+    return byMaker && static_cast<int>(byMaker->Size()) == live;
 }
 
 void RefList::Cleanup() {
@@ -204,7 +235,7 @@ private:
 
 // ----------------------------------------------------------- ReferenceMaker
 
-ReferenceMaker::ReferenceMaker() : serial(++Host().lastSerial) { Host().liveMakers.insert(this); }
+ReferenceMaker::ReferenceMaker() : serial(++Host().lastSerial) { Host().liveMakers.Insert(this); }
 
 ReferenceMaker::~ReferenceMaker() {
     // A maker deleted without DeleteThis still lets go of its targets, so that
@@ -215,9 +246,9 @@ ReferenceMaker::~ReferenceMaker() {
     heldAt.reset();
     for (ReferenceTarget* t : targets)
         if (StandIn::IsLive(t)) t->refList.RemoveItem(this);
-    Host().liveMakers.erase(this);
+    Host().liveMakers.Erase(this);
     ++Host().makersDestroyed;
-    Host().hostOwned.erase(this);
+    Host().hostOwned.Erase(this);
     for (ReferenceTarget* t : targets)
         if (StandIn::IsLive(t)) t->MaybeAutoDelete();
 }
@@ -377,23 +408,46 @@ ReferenceTarget::~ReferenceTarget() {
 bool ReferenceTarget::ReachesUpTo(ReferenceTarget* t) {
     // A new reference from this to t makes a loop when t already depends,
     // directly or not, on this (or is this).
-    std::vector<ReferenceTarget*> todo{this};
-    std::unordered_set<ReferenceTarget*> seen{this};
-    while (!todo.empty()) {
+    //
+    // Asked at every reference change, mostly with a handful of objects
+    // above: the walk reuses its lists (it calls nothing that could walk
+    // again meanwhile), and looks through what it has seen until that is
+    // long enough for a table to pay.
+    static std::vector<ReferenceTarget*> todo;
+    static std::vector<ReferenceTarget*> seen;
+    static AddressSet seenTable;
+    todo.assign(1, this);
+    seen.assign(1, this);
+    bool tabled = false;
+    auto firstVisit = [&tabled](ReferenceTarget* up) {
+        if (!tabled && seen.size() >= SEARCHED_UP_TO) {
+            for (ReferenceTarget* s : seen) seenTable.Insert(s);
+            tabled = true;
+        }
+        if (tabled ? !seenTable.Insert(up) : std::find(seen.begin(), seen.end(), up) != seen.end())
+            return false;
+        seen.push_back(up);
+        return true;
+    };
+    bool reached = false;
+    while (!todo.empty() && !reached) {
         ReferenceTarget* cur = todo.back();
         todo.pop_back();
-        if (cur == t) return true;
+        reached = cur == t;
         // Only dependents that are targets lead further up; the walk of a
         // list ends once it has met all of them.
         int targetsLeft = cur->refList.liveFromTargets;
-        for (RefListItem* item = cur->refList.first; item && targetsLeft > 0; item = item->next) {
+        for (RefListItem* item = cur->refList.first; item && targetsLeft > 0 && !reached;
+             item = item->next) {
             if (!item->maker || !item->fromTarget) continue;
             --targetsLeft;
             ReferenceTarget* up = static_cast<ReferenceTarget*>(item->maker);
-            if (seen.insert(up).second) todo.push_back(up);
+            if (firstVisit(up)) todo.push_back(up);
         }
     }
-    return false;
+    if (tabled)
+        for (ReferenceTarget* s : seen) seenTable.Erase(s);
+    return reached;
 }
 
 std::vector<ReferenceMaker*> ReferenceTarget::DistinctDependents() {
@@ -439,7 +493,7 @@ RefResult ReferenceTarget::NotifyDependents(Interval changeInt, PartID partID, R
 
 void ReferenceTarget::MaybeAutoDelete() {
     if (deleted || refList.Count() > 0) return;
-    if (Host().hostOwned.count(this) || OwnedOutsideReferences()) return;
+    if (Host().hostOwned.Contains(this) || OwnedOutsideReferences()) return;
     if (holdLocks > 0) {
         autoDeletePending = true;
         return;
