@@ -32,6 +32,48 @@ struct MakerEntries {
 };
 class RefMakerIndex : public AddressTable<MakerEntries> {};
 
+// Where a maker with many references holds each target: the position of its
+// last entry, and for every position the one before it that holds the same
+// target (NONE for the first).
+class HeldIndex {
+public:
+    static constexpr size_t NONE = static_cast<size_t>(-1);
+
+    explicit HeldIndex(const std::vector<ReferenceTarget*>& held) { Rebuild(held); }
+    void Rebuild(const std::vector<ReferenceTarget*>& held) {
+        last = AddressTable<LastAt>();
+        before.clear();
+        for (size_t i = 0; i < held.size(); ++i) Added(held[i], i);
+    }
+    // held[at] is t, at the end of what is held.
+    void Added(ReferenceTarget* t, size_t at) {
+        before.resize(at + 1, NONE);
+        if (!t) return;
+        std::pair<LastAt*, bool> e = last.Insert(t);
+        before[at] = e.second ? NONE : e.first->at;
+        e.first->at = at;
+    }
+    // The position of t's last entry, forgotten; NONE when t is not held.
+    size_t TakeLast(ReferenceTarget* t) {
+        LastAt* e = last.Find(t);
+        if (!e) return NONE;
+        size_t at = e->at;
+        if (before[at] == NONE)
+            last.Erase(t);
+        else
+            e->at = before[at];
+        return at;
+    }
+
+private:
+    struct LastAt {
+        const void* key = nullptr;
+        size_t at = 0;
+    };
+    AddressTable<LastAt> last;
+    std::vector<size_t> before;
+};
+
 RefList::~RefList() {
     RefListItem* item = first;
     while (item) {
@@ -71,9 +113,9 @@ void RefList::Index(RefListItem* item) {
     if (e.second)
         e.first->head = item;
     else
-        e.first->tail->sameMaker = item;
+        e.first->tail->chain = item;
     e.first->tail = item;
-    item->sameMaker = nullptr;
+    item->chain = nullptr;
 }
 
 bool RefList::RemoveItem(RefMakerHandle maker) {
@@ -93,7 +135,8 @@ bool RefList::RemoveItem(RefMakerHandle maker) {
 void RefList::EmptyItem(RefListItem* item) {
     Unindex(item);
     item->maker = nullptr;
-    emptied.push_back(item);
+    item->chain = lastEmptied;
+    lastEmptied = item;
     --live;
     if (item->fromTarget) --liveFromTargets;
 }
@@ -104,16 +147,16 @@ void RefList::Unindex(RefListItem* item) {
     if (!e) return;
     if (e->head == item) {
         // The usual case: a maker lets go of its first entry.
-        e->head = item->sameMaker;
+        e->head = item->chain;
         if (!e->head) byMaker->Erase(item->maker);
     } else {
         RefListItem* before = e->head;
-        while (before && before->sameMaker != item) before = before->sameMaker;
+        while (before && before->chain != item) before = before->chain;
         if (!before) return;
-        before->sameMaker = item->sameMaker;
+        before->chain = item->chain;
         if (e->tail == item) e->tail = before;
     }
-    item->sameMaker = nullptr;
+    item->chain = nullptr;
 }
 
 bool RefList::MakersDistinct() const {
@@ -121,13 +164,13 @@ bool RefList::MakersDistinct() const {
 }
 
 void RefList::Cleanup() {
-    if (iterating > 0 || emptied.empty()) return;
-    for (RefListItem* item : emptied) {
+    if (iterating > 0) return;
+    while (RefListItem* item = lastEmptied) {
+        lastEmptied = item->chain;
         (item->prev ? item->prev->next : first) = item->next;
         (item->next ? item->next->prev : last) = item->prev;
         delete item;
     }
-    emptied.clear();
 }
 
 // ------------------------------------------------------- DependentIterator
@@ -317,20 +360,15 @@ void ReferenceMaker::CompactHeld() {
     if (heldEmpty == 0) return;
     held.erase(std::remove(held.begin(), held.end(), nullptr), held.end());
     heldEmpty = 0;
-    if (!heldAt) return;
-    heldAt->clear();
-    for (size_t i = 0; i < held.size(); ++i) (*heldAt)[held[i]].push_back(i);
+    if (heldAt) heldAt->Rebuild(held);
 }
 
 void ReferenceMaker::NoteRefAdded(ReferenceTarget* t) {
     held.push_back(t);
-    if (heldAt) {
-        (*heldAt)[t].push_back(held.size() - 1);
-    } else if (held.size() > static_cast<size_t>(INDEX_FROM)) {
-        heldAt.reset(new std::unordered_map<ReferenceTarget*, std::vector<size_t>>);
-        for (size_t i = 0; i < held.size(); ++i)
-            if (held[i]) (*heldAt)[held[i]].push_back(i);
-    }
+    if (heldAt)
+        heldAt->Added(t, held.size() - 1);
+    else if (held.size() > static_cast<size_t>(INDEX_FROM))
+        heldAt.reset(new HeldIndex(held));
     t->refList.AddItem(this);
     t->autoDeletePending = false;
 }
@@ -344,11 +382,9 @@ void ReferenceMaker::NoteRefDropped(ReferenceTarget* t, BOOL delOld) {
 void ReferenceMaker::ForgetHeld(ReferenceTarget* t) {
     // The last entry of t goes.
     if (heldAt) {
-        auto it = heldAt->find(t);
-        if (it != heldAt->end()) {
-            held[it->second.back()] = nullptr;
-            it->second.pop_back();
-            if (it->second.empty()) heldAt->erase(it);
+        size_t at = heldAt->TakeLast(t);
+        if (at != HeldIndex::NONE) {
+            held[at] = nullptr;
             if (++heldEmpty * 2 >= static_cast<int>(held.size())) CompactHeld();
             return;
         }
@@ -475,9 +511,10 @@ RefResult ReferenceTarget::NotifyDependents(Interval changeInt, PartID partID, R
     (void)hTarg;
     // A dependent told may delete others (or itself); only then is each one
     // looked up before it is reached.
-    const unsigned long long destroyed = Host().makersDestroyed;
-    auto live = [destroyed](ReferenceMaker* m) {
-        return Host().makersDestroyed == destroyed || StandIn::IsLive(m);
+    HostState& host = Host();
+    const unsigned long long destroyed = host.makersDestroyed;
+    auto live = [&host, destroyed](ReferenceMaker* m) {
+        return host.makersDestroyed == destroyed || StandIn::IsLive(m);
     };
     for (ReferenceMaker* m : DistinctDependents()) {
         if (!live(m)) continue;
