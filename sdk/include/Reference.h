@@ -46,7 +46,13 @@ public:
     // look for targets among the dependents stop once they have seen them all.
     RefListItem* prev = nullptr;
     bool fromTarget = false;  // the maker is itself a reference target
+    // While live, the maker's next live entry in this list (when the list
+    // keeps an index); once emptied, the entry emptied before it.
+    RefListItem* chain = nullptr;
 };
+
+class RefMakerIndex;
+class HeldIndex;
 
 class SDKAPI RefList {
 public:
@@ -78,12 +84,13 @@ private:
     // A target shared by thousands is appended to, and let go of, in
     // constant time: the last entry, the live count, the entries emptied
     // since the last compaction, and (once the list is long) each maker's
-    // live entries in list order.
+    // live entries in list order (chained through chain).
     RefListItem* last = nullptr;
     int live = 0;
     int liveFromTargets = 0;
-    std::vector<RefListItem*> emptied;
-    std::unique_ptr<std::unordered_map<RefMakerHandle, std::vector<RefListItem*>>> byMaker;
+    RefListItem* lastEmptied = nullptr;  // chained through chain
+    std::unique_ptr<RefMakerIndex> byMaker;
+    void Index(RefListItem* item);
 };
 
 // Enumerates the direct dependents of a target, one entry per reference.
@@ -227,7 +234,7 @@ private:
     // squeezed out once they are as many as the others.
     std::vector<ReferenceTarget*> held;
     int heldEmpty = 0;
-    std::unique_ptr<std::unordered_map<ReferenceTarget*, std::vector<size_t>>> heldAt;
+    std::unique_ptr<HeldIndex> heldAt;
     Serial serial;
 };
 

@@ -1,5 +1,6 @@
 #include "CoreInterface.h"
 
+#include <algorithm>
 #include <map>
 
 #include "GapList.h"
@@ -102,11 +103,11 @@ public:
     CoreInterface() {
         root = new INode;
         root->SetName("Scene Root");
-        Host().hostOwned.insert(root);
+        Host().hostOwned.Insert(root);
         editor = new MtlEditorSlots;
-        Host().hostOwned.insert(editor);
+        Host().hostOwned.Insert(editor);
         effectList = new EffectList;
-        Host().hostOwned.insert(effectList);
+        Host().hostOwned.Insert(effectList);
     }
 
     TimeValue GetTime() override { return time; }
@@ -257,13 +258,18 @@ int ResetHost(std::vector<CStr>* described) {
     // owns goes with it and is not counted on its own.
     for (;;) {
         std::vector<ReferenceTarget*> left;
-        for (const ReferenceMaker* m : Host().liveMakers) {
-            ReferenceMaker* mm = const_cast<ReferenceMaker*>(m);
-            if (mm->IsRefTarget() && !Host().hostOwned.count(m) &&
-                !static_cast<ReferenceTarget*>(mm)->IsDeleted())
-                left.push_back(static_cast<ReferenceTarget*>(mm));
-        }
+        Host().liveMakers.ForEach([&left](const void* p) {
+            ReferenceMaker* m = static_cast<ReferenceMaker*>(const_cast<void*>(p));
+            if (m->IsRefTarget() && !Host().hostOwned.Contains(m) &&
+                !static_cast<ReferenceTarget*>(m)->IsDeleted())
+                left.push_back(static_cast<ReferenceTarget*>(m));
+        });
         if (left.empty()) break;
+        // In the order they were made: the same scene is taken down the same
+        // way, whatever addresses its objects had.
+        std::sort(left.begin(), left.end(), [](ReferenceTarget* a, ReferenceTarget* b) {
+            return a->HostSerial() < b->HostSerial();
+        });
         bool deletedAny = false;
         for (ReferenceTarget* t : left) {
             if (!IsLive(t) || t->IsDeleted() || t->HasDependents()) continue;
@@ -295,8 +301,12 @@ int ResetHost(std::vector<CStr>* described) {
 CStr CheckReferenceIntegrity() {
     CStr problem;
     std::map<std::pair<const void*, const void*>, int> fromDependents, fromHeld, fromSlots;
-    for (const ReferenceMaker* m : Host().liveMakers) {
-        ReferenceMaker* mm = const_cast<ReferenceMaker*>(m);
+    std::vector<ReferenceMaker*> live;
+    Host().liveMakers.ForEach([&live](const void* p) {
+        live.push_back(static_cast<ReferenceMaker*>(const_cast<void*>(p)));
+    });
+    for (ReferenceMaker* mm : live) {
+        const ReferenceMaker* m = mm;
         for (ReferenceTarget* t : mm->HeldTargets()) {
             if (!IsLive(t)) {
                 problem.printf("%s holds a dead target", Describe(mm).data());

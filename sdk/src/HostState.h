@@ -3,22 +3,22 @@
 #pragma once
 
 #include <functional>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "AddressSet.h"
 #include "ClassDesc.h"
 #include "Notify.h"
 #include "Reference.h"
 
 struct HostState {
-    std::unordered_set<const ReferenceMaker*> liveMakers;
+    AddressSet liveMakers;
     // Makers destroyed so far: while it stays the same, every maker that was
     // live is live still, and nothing need be looked up.
     unsigned long long makersDestroyed = 0;
     // Never reset, not even by ResetHost: a serial is never given twice.
     ReferenceMaker::Serial lastSerial = 0;
-    std::unordered_set<const ReferenceMaker*> hostOwned;
+    AddressSet hostOwned;
     std::vector<CStr> diagnostics;
     std::vector<ClassDesc*> classes;
     int cloneRefHierarchyCalls = 0;

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "AddressSet.h"
 #include "Hold.h"
 #include "HostState.h"
 #include "StandIn.h"
@@ -18,7 +19,60 @@ namespace {
 // Lists up to this long are searched; longer ones keep an index of makers.
 const int INDEX_FROM = 16;
 
+// A walk up the dependents looks through what it has seen up to this many.
+const size_t SEARCHED_UP_TO = 32;
+
 }  // namespace
+
+// Each maker's first and last live entry of a long list.
+struct MakerEntries {
+    const void* key = nullptr;
+    RefListItem* head = nullptr;
+    RefListItem* tail = nullptr;
+};
+class RefMakerIndex : public AddressTable<MakerEntries> {};
+
+// Where a maker with many references holds each target: the position of its
+// last entry, and for every position the one before it that holds the same
+// target (NONE for the first).
+class HeldIndex {
+public:
+    static constexpr size_t NONE = static_cast<size_t>(-1);
+
+    explicit HeldIndex(const std::vector<ReferenceTarget*>& held) { Rebuild(held); }
+    void Rebuild(const std::vector<ReferenceTarget*>& held) {
+        last = AddressTable<LastAt>();
+        before.clear();
+        for (size_t i = 0; i < held.size(); ++i) Added(held[i], i);
+    }
+    // held[at] is t, at the end of what is held.
+    void Added(ReferenceTarget* t, size_t at) {
+        before.resize(at + 1, NONE);
+        if (!t) return;
+        std::pair<LastAt*, bool> e = last.Insert(t);
+        before[at] = e.second ? NONE : e.first->at;
+        e.first->at = at;
+    }
+    // The position of t's last entry, forgotten; NONE when t is not held.
+    size_t TakeLast(ReferenceTarget* t) {
+        LastAt* e = last.Find(t);
+        if (!e) return NONE;
+        size_t at = e->at;
+        if (before[at] == NONE)
+            last.Erase(t);
+        else
+            e->at = before[at];
+        return at;
+    }
+
+private:
+    struct LastAt {
+        const void* key = nullptr;
+        size_t at = 0;
+    };
+    AddressTable<LastAt> last;
+    std::vector<size_t> before;
+};
 
 RefList::~RefList() {
     RefListItem* item = first;
@@ -45,20 +99,30 @@ void RefList::AddItem(RefMakerHandle maker) {
     ++live;
     if (added->fromTarget) ++liveFromTargets;
     if (byMaker) {
-        (*byMaker)[maker].push_back(added);
+        Index(added);
     } else if (live > INDEX_FROM) {
-        byMaker.reset(new std::unordered_map<RefMakerHandle, std::vector<RefListItem*>>);
+        byMaker.reset(new RefMakerIndex);
         for (RefListItem* item = first; item; item = item->next)
-            if (item->maker) (*byMaker)[item->maker].push_back(item);
+            if (item->maker) Index(item);
     }
+}
+
+void RefList::Index(RefListItem* item) {
+    // Appended: the maker's entries stay in list order.
+    std::pair<MakerEntries*, bool> e = byMaker->Insert(item->maker);
+    if (e.second)
+        e.first->head = item;
+    else
+        e.first->tail->chain = item;
+    e.first->tail = item;
+    item->chain = nullptr;
 }
 
 bool RefList::RemoveItem(RefMakerHandle maker) {
     // The maker's first live entry goes.
     RefListItem* found = nullptr;
     if (byMaker) {
-        auto it = byMaker->find(maker);
-        if (it != byMaker->end()) found = it->second.front();
+        if (MakerEntries* e = byMaker->Find(maker)) found = e->head;
     } else {
         for (RefListItem* item = first; item && !found; item = item->next)
             if (item->maker == maker) found = item;
@@ -71,32 +135,42 @@ bool RefList::RemoveItem(RefMakerHandle maker) {
 void RefList::EmptyItem(RefListItem* item) {
     Unindex(item);
     item->maker = nullptr;
-    emptied.push_back(item);
+    item->chain = lastEmptied;
+    lastEmptied = item;
     --live;
     if (item->fromTarget) --liveFromTargets;
 }
 
 void RefList::Unindex(RefListItem* item) {
     if (!byMaker) return;
-    auto it = byMaker->find(item->maker);
-    if (it == byMaker->end()) return;
-    std::vector<RefListItem*>& items = it->second;
-    items.erase(std::find(items.begin(), items.end(), item));
-    if (items.empty()) byMaker->erase(it);
+    MakerEntries* e = byMaker->Find(item->maker);
+    if (!e) return;
+    if (e->head == item) {
+        // The usual case: a maker lets go of its first entry.
+        e->head = item->chain;
+        if (!e->head) byMaker->Erase(item->maker);
+    } else {
+        RefListItem* before = e->head;
+        while (before && before->chain != item) before = before->chain;
+        if (!before) return;
+        before->chain = item->chain;
+        if (e->tail == item) e->tail = before;
+    }
+    item->chain = nullptr;
 }
 
 bool RefList::MakersDistinct() const {
-    return byMaker && static_cast<int>(byMaker->size()) == live;
+    return byMaker && static_cast<int>(byMaker->Size()) == live;
 }
 
 void RefList::Cleanup() {
-    if (iterating > 0 || emptied.empty()) return;
-    for (RefListItem* item : emptied) {
+    if (iterating > 0) return;
+    while (RefListItem* item = lastEmptied) {
+        lastEmptied = item->chain;
         (item->prev ? item->prev->next : first) = item->next;
         (item->next ? item->next->prev : last) = item->prev;
         delete item;
     }
-    emptied.clear();
 }
 
 // ------------------------------------------------------- DependentIterator
@@ -204,7 +278,7 @@ private:
 
 // ----------------------------------------------------------- ReferenceMaker
 
-ReferenceMaker::ReferenceMaker() : serial(++Host().lastSerial) { Host().liveMakers.insert(this); }
+ReferenceMaker::ReferenceMaker() : serial(++Host().lastSerial) { Host().liveMakers.Insert(this); }
 
 ReferenceMaker::~ReferenceMaker() {
     // A maker deleted without DeleteThis still lets go of its targets, so that
@@ -215,9 +289,9 @@ ReferenceMaker::~ReferenceMaker() {
     heldAt.reset();
     for (ReferenceTarget* t : targets)
         if (StandIn::IsLive(t)) t->refList.RemoveItem(this);
-    Host().liveMakers.erase(this);
+    Host().liveMakers.Erase(this);
     ++Host().makersDestroyed;
-    Host().hostOwned.erase(this);
+    Host().hostOwned.Erase(this);
     for (ReferenceTarget* t : targets)
         if (StandIn::IsLive(t)) t->MaybeAutoDelete();
 }
@@ -286,20 +360,15 @@ void ReferenceMaker::CompactHeld() {
     if (heldEmpty == 0) return;
     held.erase(std::remove(held.begin(), held.end(), nullptr), held.end());
     heldEmpty = 0;
-    if (!heldAt) return;
-    heldAt->clear();
-    for (size_t i = 0; i < held.size(); ++i) (*heldAt)[held[i]].push_back(i);
+    if (heldAt) heldAt->Rebuild(held);
 }
 
 void ReferenceMaker::NoteRefAdded(ReferenceTarget* t) {
     held.push_back(t);
-    if (heldAt) {
-        (*heldAt)[t].push_back(held.size() - 1);
-    } else if (held.size() > static_cast<size_t>(INDEX_FROM)) {
-        heldAt.reset(new std::unordered_map<ReferenceTarget*, std::vector<size_t>>);
-        for (size_t i = 0; i < held.size(); ++i)
-            if (held[i]) (*heldAt)[held[i]].push_back(i);
-    }
+    if (heldAt)
+        heldAt->Added(t, held.size() - 1);
+    else if (held.size() > static_cast<size_t>(INDEX_FROM))
+        heldAt.reset(new HeldIndex(held));
     t->refList.AddItem(this);
     t->autoDeletePending = false;
 }
@@ -313,11 +382,9 @@ void ReferenceMaker::NoteRefDropped(ReferenceTarget* t, BOOL delOld) {
 void ReferenceMaker::ForgetHeld(ReferenceTarget* t) {
     // The last entry of t goes.
     if (heldAt) {
-        auto it = heldAt->find(t);
-        if (it != heldAt->end()) {
-            held[it->second.back()] = nullptr;
-            it->second.pop_back();
-            if (it->second.empty()) heldAt->erase(it);
+        size_t at = heldAt->TakeLast(t);
+        if (at != HeldIndex::NONE) {
+            held[at] = nullptr;
             if (++heldEmpty * 2 >= static_cast<int>(held.size())) CompactHeld();
             return;
         }
@@ -377,23 +444,46 @@ ReferenceTarget::~ReferenceTarget() {
 bool ReferenceTarget::ReachesUpTo(ReferenceTarget* t) {
     // A new reference from this to t makes a loop when t already depends,
     // directly or not, on this (or is this).
-    std::vector<ReferenceTarget*> todo{this};
-    std::unordered_set<ReferenceTarget*> seen{this};
-    while (!todo.empty()) {
+    //
+    // Asked at every reference change, mostly with a handful of objects
+    // above: the walk reuses its lists (it calls nothing that could walk
+    // again meanwhile), and looks through what it has seen until that is
+    // long enough for a table to pay.
+    static std::vector<ReferenceTarget*> todo;
+    static std::vector<ReferenceTarget*> seen;
+    static AddressSet seenTable;
+    todo.assign(1, this);
+    seen.assign(1, this);
+    bool tabled = false;
+    auto firstVisit = [&tabled](ReferenceTarget* up) {
+        if (!tabled && seen.size() >= SEARCHED_UP_TO) {
+            for (ReferenceTarget* s : seen) seenTable.Insert(s);
+            tabled = true;
+        }
+        if (tabled ? !seenTable.Insert(up) : std::find(seen.begin(), seen.end(), up) != seen.end())
+            return false;
+        seen.push_back(up);
+        return true;
+    };
+    bool reached = false;
+    while (!todo.empty() && !reached) {
         ReferenceTarget* cur = todo.back();
         todo.pop_back();
-        if (cur == t) return true;
+        reached = cur == t;
         // Only dependents that are targets lead further up; the walk of a
         // list ends once it has met all of them.
         int targetsLeft = cur->refList.liveFromTargets;
-        for (RefListItem* item = cur->refList.first; item && targetsLeft > 0; item = item->next) {
+        for (RefListItem* item = cur->refList.first; item && targetsLeft > 0 && !reached;
+             item = item->next) {
             if (!item->maker || !item->fromTarget) continue;
             --targetsLeft;
             ReferenceTarget* up = static_cast<ReferenceTarget*>(item->maker);
-            if (seen.insert(up).second) todo.push_back(up);
+            if (firstVisit(up)) todo.push_back(up);
         }
     }
-    return false;
+    if (tabled)
+        for (ReferenceTarget* s : seen) seenTable.Erase(s);
+    return reached;
 }
 
 std::vector<ReferenceMaker*> ReferenceTarget::DistinctDependents() {
@@ -421,9 +511,10 @@ RefResult ReferenceTarget::NotifyDependents(Interval changeInt, PartID partID, R
     (void)hTarg;
     // A dependent told may delete others (or itself); only then is each one
     // looked up before it is reached.
-    const unsigned long long destroyed = Host().makersDestroyed;
-    auto live = [destroyed](ReferenceMaker* m) {
-        return Host().makersDestroyed == destroyed || StandIn::IsLive(m);
+    HostState& host = Host();
+    const unsigned long long destroyed = host.makersDestroyed;
+    auto live = [&host, destroyed](ReferenceMaker* m) {
+        return host.makersDestroyed == destroyed || StandIn::IsLive(m);
     };
     for (ReferenceMaker* m : DistinctDependents()) {
         if (!live(m)) continue;
@@ -439,7 +530,7 @@ RefResult ReferenceTarget::NotifyDependents(Interval changeInt, PartID partID, R
 
 void ReferenceTarget::MaybeAutoDelete() {
     if (deleted || refList.Count() > 0) return;
-    if (Host().hostOwned.count(this) || OwnedOutsideReferences()) return;
+    if (Host().hostOwned.Contains(this) || OwnedOutsideReferences()) return;
     if (holdLocks > 0) {
         autoDeletePending = true;
         return;

@@ -74,7 +74,7 @@ ClassDesc* ClassDescAt(int i) {
     return i >= 0 && i < NumClassDescs() ? Host().classes[static_cast<size_t>(i)] : nullptr;
 }
 
-bool IsLive(const ReferenceMaker* m) { return m && Host().liveMakers.count(m) != 0; }
+bool IsLive(const ReferenceMaker* m) { return Host().liveMakers.Contains(m); }
 
 bool IsLive(const ReferenceMaker* m, ReferenceMaker::Serial serial) {
     // The address first: only a live maker may be read.
@@ -83,10 +83,10 @@ bool IsLive(const ReferenceMaker* m, ReferenceMaker::Serial serial) {
 
 int LiveTargetCount() {
     int n = 0;
-    for (const ReferenceMaker* m : Host().liveMakers) {
-        ReferenceMaker* mm = const_cast<ReferenceMaker*>(m);
-        if (mm->IsRefTarget() && !Host().hostOwned.count(m)) ++n;
-    }
+    Host().liveMakers.ForEach([&n](const void* p) {
+        ReferenceMaker* m = static_cast<ReferenceMaker*>(const_cast<void*>(p));
+        if (m->IsRefTarget() && !Host().hostOwned.Contains(m)) ++n;
+    });
     return n;
 }
 
