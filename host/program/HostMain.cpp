@@ -67,20 +67,27 @@ int main(int argc, char** argv) {
         "convert", "Converts materials to Varnel 3 through the converter's scripting interface");
     convert->add_option("SCENE", conv.scene, "Scene file")->required();
     CLI::Option* convertOut = convert->add_option("-o,--output", conv.out, "Scene file to write");
-    convert->add_option("--material", conv.materials,
-                        "A material to convert, by name (repeatable)");
+    convert->add_option("--material", conv.materials, "A material to convert, by name (repeatable)")
+        ->type_name("NAME")
+        ->allow_extra_args(false);
     convert->add_flag("--all", conv.all, "Every material that the converter can take");
-    convert->add_option("--option", conv.options,
-                        "NAME=on|off: autoMultiply, highlightAdd, referStrokes, referCopy, "
-                        "skipInvalidZones, skipDisabledStrokes, finalToonSpecularZone, "
-                        "illustrateHighlightZone, convertReflectionMaps (repeatable)");
-    convert->add_option("--reference", conv.reference,
-                        "Zones from this Varnel 3 material instead of automatic zones");
+    convert
+        ->add_option("--option", conv.options,
+                     "An option on or off: autoMultiply, highlightAdd, referStrokes, referCopy, "
+                     "skipInvalidZones, skipDisabledStrokes, finalToonSpecularZone, "
+                     "illustrateHighlightZone, convertReflectionMaps (repeatable)")
+        ->type_name("NAME=on|off")
+        ->allow_extra_args(false);
+    convert
+        ->add_option("--reference", conv.reference,
+                     "Zones from this Varnel 3 material instead of automatic zones")
+        ->type_name("NAME");
     CLI::Option* dryRun =
         convert->add_flag("--dry-run", conv.dryRun,
                           "Report what would be converted; change nothing (-o then writes the "
                           "scene as read)");
-    convert->add_option("--report", conv.report, "Write the report as JSON to FILE (- for stdout)");
+    convert->add_option("--report", conv.report, "Write the report as JSON to FILE (- for stdout)")
+        ->type_name("FILE");
 
     ConvertLinesArgs lines;
     CLI::App* convertLines = app.add_subcommand(
@@ -92,8 +99,9 @@ int main(int argc, char** argv) {
         "--suffix", lines.suffix, "Suffix of the new effects' names (default \"_VRN3\")");
     bool noSuffix = false;
     convertLines->add_flag("--no-suffix", noSuffix, "No suffix")->excludes(suffix);
-    convertLines->add_option("--report", lines.report,
-                             "Write the report as JSON to FILE (- for stdout)");
+    convertLines
+        ->add_option("--report", lines.report, "Write the report as JSON to FILE (- for stdout)")
+        ->type_name("FILE");
 
     try {
         app.parse(argc, argv);

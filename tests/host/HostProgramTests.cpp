@@ -21,7 +21,7 @@
 
 namespace {
 
-struct Run {
+struct HostRun {
     int exitCode = -1;
     std::string out;
     std::string err;
@@ -73,7 +73,7 @@ const std::string SAMPLE = Sample("sample-scene.json");
 const std::string SMALL = Sample("materials.json");
 
 // One of the generations this build is not: its converter module is refused.
-int OtherGeneration() { return VRN3_SDK_GENERATION == 2009 ? 2008 : 2009; }
+int OtherGeneration() { return VRN3_OTHER_GENERATION; }
 
 class HostProgram : public ::testing::Test {
 protected:
@@ -90,8 +90,8 @@ protected:
     std::string Path(const std::string& name) const { return work + "/" + name; }
 
     // Runs vrn3host.exe with args (already quoted where needed).
-    Run Host(const std::string& args) {
-        Run run;
+    HostRun Host(const std::string& args) {
+        HostRun run;
         std::string command = "\"" + BinDir() + "\\vrn3host.exe\" " + args;
         RunCommandLine(command, run);
         return run;
@@ -137,7 +137,7 @@ protected:
 private:
     // Runs command with standard output and error in files of the work
     // folder.
-    void RunCommandLine(const std::string& command, Run& run) {
+    void RunCommandLine(const std::string& command, HostRun& run) {
         SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
         const std::string outPath = Path("stdout.txt"), errPath = Path("stderr.txt");
         HANDLE out = CreateFileA(outPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
@@ -184,7 +184,7 @@ private:
 }
 
 TEST_F(HostProgram, InfoListsMaterialsWhereUsedClassesAndEffects) {
-    Run r = Host("info \"" + SAMPLE + "\"");
+    HostRun r = Host("info \"" + SAMPLE + "\"");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
     for (const char* part : {
@@ -210,13 +210,13 @@ TEST_F(HostProgram, InfoListsMaterialsWhereUsedClassesAndEffects) {
 }
 
 TEST_F(HostProgram, VersionNamesTheHostGeneration) {
-    Run r = Host("--version");
+    HostRun r = Host("--version");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(Has(r.out, "host generation " + std::to_string(VRN3_SDK_GENERATION)));
 }
 
 TEST_F(HostProgram, SavingTheSampleWritesItsBytes) {
-    Run r = Host("save \"" + SAMPLE + "\" -o \"" + Path("saved.json") + "\"");
+    HostRun r = Host("save \"" + SAMPLE + "\" -o \"" + Path("saved.json") + "\"");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(ReadAll(Path("saved.json")), ReadAll(SAMPLE));
 }
@@ -229,19 +229,19 @@ TEST_F(HostProgram, BadInputIsRefusedWithoutOutput) {
     } rows[] = {
         {"malformed JSON",
          "{\"format\": \"vrn3host-scene\",\n \"version\": 1,\n \"nodes\": [}\n",
-         {"line 3, column 12", "syntax error"}},
+         {"line 3, column 12: syntax error"}},
         {"unknown class",
          R"({"format": "vrn3host-scene", "version": 1, "nodes": [{"id": 1, "material": 2}],
              "objects": [{"id": 2, "class": "Teapot Material", "name": "T"}]})",
-         {"/objects/0", "Teapot Material"}},
+         {"/objects/0/class: object 2: unknown class \"Teapot Material\""}},
         {"dangling reference",
          R"({"format": "vrn3host-scene", "version": 1, "nodes": [{"id": 1, "material": 7}],
              "objects": []})",
-         {"/nodes/0/material", "7"}},
+         {"/nodes/0/material: node 1: there is no object or node 7"}},
         {"a map as a node's material",
          R"({"format": "vrn3host-scene", "version": 1, "nodes": [{"id": 1, "material": 2}],
              "objects": [{"id": 2, "class": "Varnel 2 Stroke"}]})",
-         {"/nodes/0/material"}},
+         {"/nodes/0/material: node 1: object 2 (Varnel 2 Stroke) is not a material"}},
         {"missing file", nullptr, {"cannot open"}},
     };
     for (const Row& row : rows) {
@@ -249,7 +249,7 @@ TEST_F(HostProgram, BadInputIsRefusedWithoutOutput) {
         DeleteFileA(scene.c_str());
         if (row.scene) WriteAll(scene, row.scene);
         for (const char* command : {"save", "convert --all", "convert-lines"}) {
-            Run r = Host(std::string(command) + " \"" + scene + "\" -o \"" + out + "\"");
+            HostRun r = Host(std::string(command) + " \"" + scene + "\" -o \"" + out + "\"");
             EXPECT_EQ(r.exitCode, 1) << row.name << ", " << command;
             EXPECT_TRUE(Has(r.err, "vrn3host: ")) << row.name;
             for (const std::string& part : row.expected)
@@ -269,7 +269,7 @@ TEST_F(HostProgram, CommandLineMistakesAreUsageErrors) {
              std::string("frobnicate ") + scene,
              std::string(""),
          }) {
-        Run r = Host(args);
+        HostRun r = Host(args);
         EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.err;
         EXPECT_NE(r.err, "") << args;
     }
@@ -281,7 +281,7 @@ TEST_F(HostProgram, ModuleOfAnotherGenerationIsRefusedAndTheRestLoad) {
         BinDir() + "\\modules\\" + std::to_string(OtherGeneration()) + "\\Varnel3_Converter.dlu";
     ASSERT_TRUE(CopyFileA(other.c_str(), (plugins + "\\Varnel3_Converter.dlu").c_str(), FALSE));
 
-    Run r = Host("--plugins \"" + plugins + "\" info \"" + SAMPLE + "\"");
+    HostRun r = Host("--plugins \"" + plugins + "\" info \"" + SAMPLE + "\"");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     char versions[160];
     std::snprintf(versions, sizeof versions,
@@ -297,8 +297,8 @@ TEST_F(HostProgram, ModuleOfAnotherGenerationIsRefusedAndTheRestLoad) {
     EXPECT_TRUE(Has(r.out, "Varnel 2 Line"));
 
     // The converter is not there: nothing converts, nothing is written.
-    Run c = Host("--plugins \"" + plugins + "\" convert \"" + SAMPLE + "\" --all -o \"" +
-                 Path("out.json") + "\"");
+    HostRun c = Host("--plugins \"" + plugins + "\" convert \"" + SAMPLE + "\" --all -o \"" +
+                     Path("out.json") + "\"");
     EXPECT_EQ(c.exitCode, 1);
     EXPECT_TRUE(Has(c.err, "Varnel3_Converter.dlu) is not loaded"));
     EXPECT_FALSE(Exists(Path("out.json")));
@@ -308,8 +308,8 @@ TEST_F(HostProgram, WithoutTheVarnel3ModuleNothingConverts) {
     SKIP_UNLESS_CONVERTER_PUBLISHED();
     std::string plugins = PluginsWithout({"Varnel3.dlt"});
     for (const char* command : {"convert --all", "convert-lines"}) {
-        Run r = Host("--plugins \"" + plugins + "\" " + command + " \"" + SMALL + "\" -o \"" +
-                     Path("out.json") + "\"");
+        HostRun r = Host("--plugins \"" + plugins + "\" " + command + " \"" + SMALL + "\" -o \"" +
+                         Path("out.json") + "\"");
         EXPECT_EQ(r.exitCode, 1) << command;
         EXPECT_EQ(r.err, "vrn3host: Varnel 3 is not loaded.\n") << command;
         EXPECT_FALSE(Exists(Path("out.json"))) << command;
@@ -318,8 +318,8 @@ TEST_F(HostProgram, WithoutTheVarnel3ModuleNothingConverts) {
 
 TEST_F(HostProgram, ConvertsEveryMaterialOfTheSample) {
     SKIP_UNLESS_CONVERTER_PUBLISHED();
-    Run r = Host("convert \"" + SAMPLE + "\" --all -o \"" + Path("out.json") + "\" --report \"" +
-                 Path("report.json") + "\"");
+    HostRun r = Host("convert \"" + SAMPLE + "\" --all -o \"" + Path("out.json") +
+                     "\" --report \"" + Path("report.json") + "\"");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "") << "no progress bar when standard error is not a terminal";
     EXPECT_TRUE(Has(r.out, "Material"));
@@ -338,17 +338,30 @@ TEST_F(HostProgram, ConvertsEveryMaterialOfTheSample) {
     }
     EXPECT_EQ(byName.count("Cylinder Multi"), 0u) << "a multi-material is no target";
 
-    Run info = Host("info \"" + Path("out.json") + "\"");
+    HostRun info = Host("info \"" + Path("out.json") + "\"");
     ASSERT_EQ(info.exitCode, 0) << info.err;
     EXPECT_FALSE(Has(info.out, "Standard (Blinn)")) << "no Standard material is left in use";
     EXPECT_TRUE(Has(info.out, "Varnel 3 Material"));
     EXPECT_TRUE(Has(info.out, "Varnel 3 Reflection Map"));
 }
 
+TEST_F(HostProgram, ConvertsTheNamedMaterialsOnly) {
+    SKIP_UNLESS_CONVERTER_PUBLISHED();
+    HostRun r = Host("convert --material \"Toon Ink\" --material \"Ink A\" \"" + SAMPLE +
+                     "\" -o \"" + Path("out.json") + "\" --report -");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto report = nlohmann::json::parse(r.out);
+    ASSERT_EQ(report["targets"].size(), 2u) << r.out;
+    EXPECT_EQ(report["targets"][0]["name"], "Toon Ink");
+    EXPECT_EQ(report["targets"][1]["name"], "Ink A");
+    HostRun info = Host("info \"" + Path("out.json") + "\"");
+    EXPECT_TRUE(Has(info.out, "Standard (Blinn)")) << "Red Plastic was not named";
+}
+
 TEST_F(HostProgram, DryRunChangesNothing) {
     SKIP_UNLESS_CONVERTER_PUBLISHED();
-    Run r = Host("convert \"" + SAMPLE + "\" --all --dry-run -o \"" + Path("out.json") +
-                 "\" --report -");
+    HostRun r = Host("convert \"" + SAMPLE + "\" --all --dry-run -o \"" + Path("out.json") +
+                     "\" --report -");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto report = nlohmann::json::parse(r.out);
     EXPECT_EQ(report["dryRun"], true);
@@ -358,8 +371,8 @@ TEST_F(HostProgram, DryRunChangesNothing) {
 
 TEST_F(HostProgram, ConvertsTheLineEffects) {
     SKIP_UNLESS_CONVERTER_PUBLISHED();
-    Run r = Host("convert-lines \"" + SAMPLE + "\" -o \"" + Path("out.json") + "\" --report \"" +
-                 Path("report.json") + "\"");
+    HostRun r = Host("convert-lines \"" + SAMPLE + "\" -o \"" + Path("out.json") +
+                     "\" --report \"" + Path("report.json") + "\"");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto report = nlohmann::json::parse(ReadAll(Path("report.json")));
     ASSERT_EQ(report["effects"].size(), 2u);
@@ -367,7 +380,7 @@ TEST_F(HostProgram, ConvertsTheLineEffects) {
         EXPECT_NE(e["newName"], "") << e;
         EXPECT_EQ(e["oldDeleted"], true) << e;
     }
-    Run info = Host("info \"" + Path("out.json") + "\"");
+    HostRun info = Host("info \"" + Path("out.json") + "\"");
     EXPECT_TRUE(Has(info.out, "Varnel 3 Line"));
     EXPECT_FALSE(Has(info.out, "Varnel 2 Line "));
 }
@@ -386,7 +399,7 @@ TEST_F(HostProgram, BadConvertArgumentsAreRefused) {
         {"--material \"Cylinder Multi\"", "which the converter does not convert"},
     };
     for (const Row& row : rows) {
-        Run r = Host("convert \"" + SAMPLE + "\" -o \"" + Path("out.json") + "\" " + row.args);
+        HostRun r = Host("convert \"" + SAMPLE + "\" -o \"" + Path("out.json") + "\" " + row.args);
         EXPECT_EQ(r.exitCode, 1) << row.args;
         EXPECT_TRUE(Has(r.err, row.expected)) << row.args;
         EXPECT_FALSE(Exists(Path("out.json"))) << row.args;
