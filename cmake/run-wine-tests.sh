@@ -68,12 +68,65 @@ create_prefix() {
     touch "$prefix_stamp"
 }
 
+# The Japanese edition's dialogs ask for "MS UI Gothic", which Wine does not
+# have: the IPA Gothic faces of Debian's fonts-ipafont-gothic are put into the
+# prefix's Fonts folder and named in its font substitutes for the Japanese
+# faces a template may ask for. A prefix made before this was added gets it on
+# its next use; the stamp records it.
+ipa_fonts=(/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf
+    /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf)
+fonts_stamp="$WINEPREFIX/.vrn3-japanese-fonts"
+
+japanese_fonts_are_mapped() {
+    [[ -f $fonts_stamp ]] && grep -q '"MS UI Gothic"="IPAPGothic"' "$WINEPREFIX/system.reg" 2>/dev/null
+}
+
+map_japanese_fonts() {
+    local font
+    for font in "${ipa_fonts[@]}"; do
+        if [[ ! -f $font ]]; then
+            echo "run-wine-tests: $font is missing (Debian package fonts-ipafont-gothic);" \
+                "Japanese dialogs will show no Japanese glyphs" >&2
+            return 0
+        fi
+    done
+    echo "run-wine-tests: mapping the Japanese dialog fonts in $WINEPREFIX"
+    # A server left by a killed session would keep `wineserver -w` waiting.
+    wineserver -k 2>/dev/null || true
+    local fonts_dir="$WINEPREFIX/drive_c/windows/Fonts"
+    mkdir -p "$fonts_dir"
+    for font in "${ipa_fonts[@]}"; do
+        ln -sf "$font" "$fonts_dir/$(basename "$font")"
+    done
+    # regedit reads a UTF-16 file whatever the locale, which the full-width
+    # face names need.
+    local reg_file="$build_dir/japanese-fonts.reg"
+    {
+        printf '\xef\xbb\xbfWindows Registry Editor Version 5.00\r\n\r\n'
+        printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n'
+        printf '"MS UI Gothic"="IPAPGothic"\r\n'
+        printf '"MS PGothic"="IPAPGothic"\r\n'
+        printf '"ＭＳ Ｐゴシック"="IPAPGothic"\r\n'
+        printf '"MS Gothic"="IPAGothic"\r\n'
+        printf '"ＭＳ ゴシック"="IPAGothic"\r\n'
+    } | iconv -f UTF-8 -t UTF-16LE >"$reg_file"
+    {
+        wine regedit /S "$(winepath -w "$reg_file")"
+        # As at creation: the registry files are written when the server exits.
+        wineserver -w
+    } >>"$prefix_log" 2>&1 || die "mapping the Japanese fonts failed; see $prefix_log"
+    grep -q '"MS UI Gothic"="IPAPGothic"' "$WINEPREFIX/system.reg" ||
+        die "the font substitutes are missing from $WINEPREFIX/system.reg; see $prefix_log"
+    touch "$fonts_stamp"
+}
+
 # Held until this script ends. Wine processes inherit the descriptor, so the lock
 # is free only once the session's wineserver is gone as well.
 exec 9>"$build_dir/wineprefix.lock"
 flock -w 900 9 || die "timed out waiting for another Wine session on $build_dir"
 
 prefix_is_complete || create_prefix
+japanese_fonts_are_mapped || map_japanese_fonts
 if ((prefix_only)); then
     exit 0
 fi

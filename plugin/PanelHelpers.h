@@ -13,8 +13,14 @@ extern HINSTANCE hInstance;
 
 // Text id of the string table, or null when it cannot be loaded. Every call
 // overwrites the one shared 256-byte buffer: a caller that needs two texts at
-// once copies the first before loading the second.
+// once copies the first before loading the second. The Japanese edition's texts
+// come in code page 932, the others in the system's ANSI code page; a text
+// longer than 255 bytes is cut between two characters.
 const char* LoadResText(int id);
+
+// The length in bytes of the longest start of text that is at most maxBytes
+// long and does not end inside a double-byte character of codePage.
+int CharBoundaryLength(const char* text, int maxBytes, UINT codePage);
 
 // "Version <major>.<minor>[<revision>][ Beta<beta>]" for this release.
 CStr FormatVersionLabel();

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "AnsiText.h"
 #include "PanelHelpers.h"
 #include "resource.h"
 
@@ -352,6 +353,7 @@ void SelectMaterialDialog::FillFlatList() {
 void SelectMaterialDialog::FillSubtreeList() {
     BeginRows(items.Count());
     char text[ROW_TEXT_SIZE];
+    const UINT codePage = GetAnsiCodePage() ? GetAnsiCodePage() : CP_ACP;
     for (Item* n = root->Next(); n; n = n->Next()) {
         SubtreeItemData* d = n->data;
         if (!d->flags[ITEM_VISIBLE]) continue;
@@ -360,9 +362,10 @@ void SelectMaterialDialog::FillSubtreeList() {
         if (indent > ROW_TEXT_SIZE - 1) indent = ROW_TEXT_SIZE - 1;
         std::memset(text, ' ', indent);
         CStr name = d->GetMtl()->GetFullName();
-        size_t room = ROW_TEXT_SIZE - 1 - indent;
-        size_t len = static_cast<size_t>(name.Length());
-        if (len > room) len = room;
+        // Never inside a double-byte character of the code page the names
+        // are sorted in.
+        int room = ROW_TEXT_SIZE - 1 - static_cast<int>(indent);
+        size_t len = static_cast<size_t>(CharBoundaryLength(name.data(), room, codePage));
         std::memcpy(text + indent, name.data(), len);
         text[indent + len] = '\0';
         AddRow(text, n, d->owner->flags[ITEM_SELECTED] != 0);

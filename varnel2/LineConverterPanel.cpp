@@ -32,18 +32,6 @@ bool ReadSuffixEdit(HWND panel, CStr& text) {
 
 }  // namespace
 
-int CharBoundaryLength(const char* text, int maxBytes, UINT codePage) {
-    int end = 0;
-    while (end < maxBytes && text[end]) {
-        // A lead byte without its trail byte (the text ends or the limit cuts
-        // between them) is left out with it.
-        int width = IsDBCSLeadByteEx(codePage, static_cast<BYTE>(text[end])) ? 2 : 1;
-        if (width == 2 && (end + 1 >= maxBytes || !text[end + 1])) break;
-        end += width;
-    }
-    return end;
-}
-
 void Vrn3LineConverter::BeginEditParams(Interface* ip, IUtil* iu) {
     this->ip = ip;
     this->iu = iu;

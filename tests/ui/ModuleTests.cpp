@@ -11,7 +11,6 @@
 #include "SceneBuilder.h"
 #include "StandIn.h"
 #include "StdMtl.h"
-#include "Vrn2LineEffect.h"
 #include "Vrn3LineEffect.h"
 #include "Vrn3Mtl.h"
 #include "Vrn3MtlConverter.h"
@@ -184,12 +183,10 @@ TEST_F(ModuleOfGeneration, OpensBothUtilitiesWithTheirTitles) {
 }
 
 TEST_F(ModuleOfGeneration, ConvertsASmallSceneThroughBothPanels) {
-    StdMtl* plain = Scene::Standard("plain");
-    INode* node = Scene::Node(plain);
-    Scene::Slot(0, plain);
-    auto* vrn2Lines = Scene::Create<Vrn2LineEffect>(RENDER_EFFECT_CLASS_ID);
-    vrn2Lines->SetName("Lines");
-    ip->AddEffect(vrn2Lines);
+    SmallScene scene = MakeSmallScene("plain");
+    StdMtl* plain = scene.mtl;
+    INode* node = scene.node;
+    Effect* vrn2Lines = scene.lines;
 
     HWND mtl = OpenUtility(0);
     HWND line = OpenUtility(1);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AnsiText.h"
 #include "DialogDriver.h"
 #include "HostTest.h"
 #include "ListBoxRows.h"
@@ -212,6 +213,37 @@ TEST_F(SelectMaterialDialogTest, LongRowsAreCutToTheRowBuffer) {
         EXPECT_EQ(rows[70], std::string(255, ' '));
         Click(dlg, IDCANCEL);
     });
+}
+
+TEST_F(SelectMaterialDialogTest, SubtreeRowsAreCutBetweenCharacters) {
+    // Below a top-level material a row has 251 bytes left for the name after
+    // its indentation: 125 pairs and one lead byte of code page 932.
+    std::string name;
+    for (int i = 0; i < 150; ++i) name += "\x82\xa0";  // "あ" in code page 932
+    MultiMtl* top = Scene::Multi(1, "top");
+    top->SetSubMtl(0, Scene::Standard(name.c_str()));
+    Scene::Node(top);
+    cb.flatList = 0;
+    struct Row {
+        const char* name;
+        unsigned codePage;
+        size_t kept;
+    } rows[] = {
+        {"Japanese: the lead byte without its trail byte is left out", 932, 250},
+        {"Western: every byte is a character", 1252, 251},
+    };
+    for (const Row& row : rows) {
+        SetAnsiCodePage(row.codePage);
+        Run([&](HWND dlg, HWND list) {
+            Lines shown = Rows(list);
+            EXPECT_EQ(shown.size(), 2u) << row.name;
+            if (shown.size() == 2) {
+                EXPECT_EQ(shown[1], "    " + name.substr(0, row.kept)) << row.name;
+            }
+            Click(dlg, IDCANCEL);
+        });
+    }
+    SetAnsiCodePage(0);
 }
 
 TEST_F(SelectMaterialDialogTest, AllNoneInvertAndTheResultInTableOrder) {
