@@ -21,6 +21,8 @@ readonly required_packages=(
     libcli11-dev
     # A Japanese font for Wine: the plug-in's Japanese edition shows in it.
     fonts-ipafont-gothic
+    # Wine's own fonts (MS Sans Serif among them), put into the Wine prefix.
+    fonts-wine
     g++-mingw-w64-x86-64-posix
     binutils-mingw-w64-x86-64
     wine64

@@ -120,6 +120,36 @@ map_japanese_fonts() {
     touch "$fonts_stamp"
 }
 
+# A fresh prefix has an empty Fonts folder, and Debian's Wine does not load the
+# fonts of its own data folder: "MS Sans Serif" then falls back to whatever
+# fontconfig offers (Liberation Sans, or an IPA face once those are in the
+# prefix), whose sizes are not a Windows machine's. Wine's own fonts (Debian's
+# fonts-wine: the bitmap MS Sans Serif, Tahoma, Marlett, the system fonts) are
+# put into the Fonts folder, so that dialogs get the faces and text sizes a
+# Windows machine shows. The stamp records it, also for an older prefix.
+wine_fonts_dir=/usr/share/wine/fonts
+wine_fonts_stamp="$WINEPREFIX/.vrn3-wine-fonts"
+
+wine_fonts_are_linked() {
+    [[ -f $wine_fonts_stamp ]] && [[ -e $WINEPREFIX/drive_c/windows/Fonts/sserife.fon ]]
+}
+
+link_wine_fonts() {
+    if [[ ! -f $wine_fonts_dir/sserife.fon ]]; then
+        echo "run-wine-tests: $wine_fonts_dir/sserife.fon is missing (Debian package fonts-wine);" \
+            "dialogs will not show MS Sans Serif" >&2
+        return 0
+    fi
+    echo "run-wine-tests: linking Wine's fonts into $WINEPREFIX"
+    local fonts_dir="$WINEPREFIX/drive_c/windows/Fonts"
+    mkdir -p "$fonts_dir"
+    local font
+    for font in "$wine_fonts_dir"/*.ttf "$wine_fonts_dir"/*.fon; do
+        [[ -f $font ]] && ln -sf "$font" "$fonts_dir/$(basename "$font")"
+    done
+    touch "$wine_fonts_stamp"
+}
+
 # Held until this script ends. Wine processes inherit the descriptor, so the lock
 # is free only once the session's wineserver is gone as well.
 exec 9>"$build_dir/wineprefix.lock"
@@ -127,6 +157,7 @@ flock -w 900 9 || die "timed out waiting for another Wine session on $build_dir"
 
 prefix_is_complete || create_prefix
 japanese_fonts_are_mapped || map_japanese_fonts
+wine_fonts_are_linked || link_wine_fonts
 if ((prefix_only)); then
     exit 0
 fi

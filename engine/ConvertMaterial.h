@@ -6,6 +6,19 @@
 
 class ConversionRegistry;
 
+// Whether the conversion takes m as a source: Standard, standard-compatible
+// and Varnel 2 materials. Any other material would only become an empty
+// Varnel 3 material of its name, so it is offered nowhere. Null is not.
+bool IsConvertibleMtl(MtlBase* m);
+
+// Whether t is a Varnel 3 material: the only kind taken as the reference
+// material.
+bool IsVarnel3Mtl(ReferenceTarget* t);
+
+// Whether the host can create a Varnel 3 material offering the zone-list
+// interface: without it nothing converts.
+bool IsVarnel3Available();
+
 // Creates a new Varnel 3 material bearing source's name and fills it by the
 // converter of source's class; with CONV_V2_REFLECTION_MAPS the Varnel 2
 // reflection maps found in the result are converted afterwards. reference is

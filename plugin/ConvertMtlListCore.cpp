@@ -1,141 +1,24 @@
 #include "ConvertMtlListCore.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "Animate.h"
-#include "CollectUsedMtls.h"
 #include "ConversionRegistry.h"
 #include "ConvertMaterial.h"
 #include "CoreInterface.h"
 #include "DiscardConverted.h"
 #include "Hold.h"
+#include "MtlListResult.h"
+#include "MtlReplacer.h"
 #include "MtlSlots.h"
-#include "OutsideContract.h"
-#include "SdkAdapter.h"
-
-namespace {
-
-// The materials in use, looked up by address: the host's collection keeps
-// them alive for the run, this answers whether a target is among them.
-class UsedMtls {
-public:
-    UsedMtls() {
-        CollectUsedMtls(lib);
-        index.reserve(static_cast<size_t>(lib.Count()));
-        for (int i = 0; i < lib.Count(); ++i) index.insert(lib[i]);
-    }
-    bool Contains(MtlBase* m) const { return index.count(m) != 0; }
-
-private:
-    MtlBaseLib lib;
-    std::unordered_set<MtlBase*> index;
-};
-
-// Puts new materials in place of old ones, one target after the other. A
-// parent material reached from many targets (a multi-material whose
-// sub-materials are all listed) is scanned once: the slots of each of its
-// sub-materials are noted the first time, and later targets only look at
-// their own slots again.
-class MtlReplacer {
-public:
-    explicit MtlReplacer(const UsedMtls& inUse) : inUse(inUse) {}
-
-    // Puts newMtl in every place of the scene where mtl is: editor slots,
-    // node and parameter-block references, sub-material slots of parents
-    // other than Varnel 3 materials. Answers whether it was put anywhere.
-    bool Replace(Mtl* mtl, Mtl* newMtl) {
-        Interface* ip = GetCOREInterface();
-        bool replaced = false;
-        for (int i = 0; i < NUM_MTL_SLOTS; ++i) {
-            MtlBase* inSlot = ip->GetMtlSlot(i);
-            if (!inSlot) break;
-            if (inSlot == mtl) {
-                SetMtlSlot(i, newMtl);
-                replaced = true;
-            }
-        }
-
-        Tab<ReferenceMaker*> dependents;
-        CollectDependents(mtl, dependents);
-        Tab<ReferenceMaker*> refDependents;
-        Tab<Mtl*> mtlDependents;
-        for (int i = 0; i < dependents.Count(); ++i) {
-            ReferenceMaker* d = dependents[i];
-            SClass_ID sc = d->SuperClassID();
-            if (sc == BASENODE_CLASS_ID || sc == PARAMETER_BLOCK2_CLASS_ID) {
-                refDependents.Append(1, &d);
-            } else if (sc == MATERIAL_CLASS_ID && d->ClassID() != VRN3_MTL_CLASS_ID) {
-                Mtl* parent = static_cast<Mtl*>(d);
-                mtlDependents.Append(1, &parent);
-            }
-        }
-
-        for (int i = 0; i < refDependents.Count(); ++i) {
-            ReferenceMaker* d = refDependents[i];
-            int n = d->NumRefs();
-            for (int j = 0; j < n; ++j) {
-                if (d->GetReference(j) == mtl) {
-                    d->ReplaceReference(j, newMtl, TRUE);
-                    replaced = true;
-                }
-            }
-        }
-
-        for (int i = 0; i < mtlDependents.Count(); ++i) {
-            Mtl* parent = mtlDependents[i];
-            for (int j : SubMtlSlots(parent, mtl)) {
-                if (parent->GetSubMtl(j) == mtl) {
-                    SetSubMtl(parent, newMtl, j);
-                    replaced = true;
-                }
-            }
-        }
-        return replaced;
-    }
-
-private:
-    // The sub-material slots of parent that may hold mtl, in index order:
-    // every slot that held it when parent was first scanned. A parent in use
-    // stays alive for the run and only this command changes its slots, and
-    // only to new materials; one that is not in use, or whose number of
-    // slots changed, is scanned in full.
-    std::vector<int> SubMtlSlots(Mtl* parent, Mtl* mtl) {
-        const int n = parent->NumSubMtls();
-        if (!inUse.Contains(parent)) return ScanSubMtls(parent, n, mtl);
-        ParentSlots& known = parents[parent];
-        if (known.numSubs != n) {
-            known.numSubs = n;
-            known.slots.clear();
-            for (int j = 0; j < n; ++j) known.slots[parent->GetSubMtl(j)].push_back(j);
-        }
-        auto it = known.slots.find(mtl);
-        return it == known.slots.end() ? std::vector<int>() : it->second;
-    }
-
-    static std::vector<int> ScanSubMtls(Mtl* parent, int n, Mtl* mtl) {
-        std::vector<int> slots;
-        for (int j = 0; j < n; ++j)
-            if (parent->GetSubMtl(j) == mtl) slots.push_back(j);
-        return slots;
-    }
-
-    struct ParentSlots {
-        int numSubs = -1;
-        std::unordered_map<Mtl*, std::vector<int>> slots;
-    };
-
-    const UsedMtls& inUse;
-    std::unordered_map<Mtl*, ParentSlots> parents;
-};
-
-}  // namespace
 
 void ConvertMtlListCore(MtlConvList* list, const ConvertMtlListSettings& settings,
                         ConvertProgress& progress) {
     MtlConvList& targetList = *list;
+    MtlListResult* result = settings.result;
+    if (result) *result = MtlListResult();
     if (targetList.empty()) return;
 
     UsedMtls inUse;
@@ -162,12 +45,27 @@ void ConvertMtlListCore(MtlConvList* list, const ConvertMtlListSettings& setting
     const int64_t numEntries = static_cast<int64_t>(targetList.size());
     for (size_t k = 0; k < targetList.size(); ++k) {
         ++counter;
-        if (progress.Cancelled()) break;
+        if (progress.Cancelled()) {
+            if (result) {
+                result->cancelled = true;
+                for (size_t rest = k; rest < targetList.size(); ++rest) {
+                    result->entries.push_back(EntryResultOf(targetList[rest]));
+                    result->entries.back().reason = MtlListEntryResult::SKIP_CANCELLED;
+                }
+            }
+            break;
+        }
         // In 64 bits: counter * 100 would overflow an int on a very long list.
         progress.Update(static_cast<int>(counter * int64_t{100} / numEntries));
 
+        MtlListEntryResult entryResult;
+        if (result) entryResult = EntryResultOf(targetList[k]);
         MtlBase* target = targetList[k].LiveMtl();
-        if (!target || !inUse.Contains(target)) continue;
+        entryResult.reason = SkipBeforeConverting(target, inUse);
+        if (entryResult.reason != MtlListEntryResult::SKIP_NONE) {
+            if (result) result->entries.push_back(entryResult);
+            continue;
+        }
         Mtl* mtl = static_cast<Mtl*>(target);
 
         Mtl* newMtl = nullptr;
@@ -195,9 +93,24 @@ void ConvertMtlListCore(MtlConvList* list, const ConvertMtlListSettings& setting
                     RecordSubTexmapChange(c.owner, c.slot, c.before, c.after);
             }
         }
-        if (!newMtl) continue;
+        if (!newMtl) {
+            entryResult.reason = MtlListEntryResult::SKIP_NOT_MADE;
+            if (result) result->entries.push_back(entryResult);
+            continue;
+        }
+        if (result) {
+            CountNewMtl(newMtl, entryResult);
+            entryResult.reflectionMaps = registry.NumSlotChanges() - slotChangesBefore;
+        }
 
-        if (!replacer.Replace(mtl, newMtl)) unused.push_back(newMtl);
+        if (!replacer.Replace(mtl, newMtl, result ? &entryResult.places : nullptr)) {
+            unused.push_back(newMtl);
+            // Put nowhere (its places went to an earlier entry of the same
+            // material): nothing changed for it.
+            entryResult = EntryResultOf(targetList[k]);
+            entryResult.reason = MtlListEntryResult::SKIP_NOT_IN_USE;
+        }
+        if (result) result->entries.push_back(entryResult);
     }
     if (!unused.empty()) {
         SuspendAll suspend(TRUE);

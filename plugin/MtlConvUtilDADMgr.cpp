@@ -5,10 +5,6 @@
 
 MtlConvUtilDADMgr mtlConvDADMgr;
 
-bool IsVarnel3Mtl(ReferenceTarget* t) {
-    return t && t->SuperClassID() == MATERIAL_CLASS_ID && t->ClassID() == VRN3_MTL_CLASS_ID;
-}
-
 SClass_ID MtlConvUtilDADMgr::GetDragType(HWND hwnd, POINT p) {
     (void)hwnd;
     (void)p;

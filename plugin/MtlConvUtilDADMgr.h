@@ -3,14 +3,11 @@
 // material can be dragged from it.
 #pragma once
 
+#include "ConvertMaterial.h"
 #include "CustCont.h"
 #include "DADMgr.h"
 
 class Vrn3MtlConverter;
-
-// Whether t is a Varnel 3 material: the only kind the converter takes as
-// reference.
-bool IsVarnel3Mtl(ReferenceTarget* t);
 
 class MtlConvUtilDADMgr : public DADMgr {
 public:

@@ -113,15 +113,6 @@ void ShowMtlConverterWarning(HWND parent, int textId) {
     MessageBoxA(parent, text ? text : "", caption, MB_ICONWARNING | MB_OK);
 }
 
-bool IsVarnel3Available() {
-    Animatable* probe = GetCOREInterface()->CreateInstance(MATERIAL_CLASS_ID, VRN3_MTL_CLASS_ID);
-    if (!probe) return false;
-    bool available = probe->GetInterface(VRN3_ZONE_LIST_INTERFACE_ID) != nullptr;
-    // Only asked; nothing references it.
-    probe->DeleteThis();
-    return available;
-}
-
 HWND AddNotLoadedPage(Interface* ip, const char* title) {
     // The title usually comes from the text buffer, which the page's own
     // WM_INITDIALOG reloads while the host is still making the page.

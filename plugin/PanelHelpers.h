@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "CStr.h"
+#include "ConvertMaterial.h"
 
 class Interface;
 
@@ -33,9 +34,6 @@ INT_PTR CALLBACK ConfirmDlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPara
 // A warning box over parent with text textId under the material converter's
 // caption.
 void ShowMtlConverterWarning(HWND parent, int textId);
-
-// Whether the host can create a Varnel 3 material offering the zone-list interface.
-bool IsVarnel3Available();
 
 // Adds the page that says "Varnel 3 is not loaded." in place of a panel.
 HWND AddNotLoadedPage(Interface* ip, const char* title);

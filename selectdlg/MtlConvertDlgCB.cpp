@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "ConvertMaterial.h"
 #include "OutsideContract.h"
 #include "PanelHelpers.h"
 #include "resource.h"
@@ -18,13 +19,6 @@ std::unique_ptr<MtlConvertAddMtlDlgCB> addCB;
 std::unique_ptr<MtlConvertDelMtlDlgCB> delCB;
 
 enum { DISPLAY_SCENE = 0, DISPLAY_MTL_EDITOR = 1 };
-
-// The classes the conversion takes as sources.
-bool IsConvertible(Mtl* m) {
-    Class_ID cls = m->ClassID();
-    return cls == STANDARD_MTL_CLASS_ID || cls == VRN2_MTL_CLASS_ID ||
-           cls == STD_COMPATIBLE_MTL_CLASS_ID;
-}
 
 }  // namespace
 
@@ -71,7 +65,7 @@ void MtlConvertSelMtlDlgCB::OnDialogClosed() {
 }
 
 int MtlConvertSelMtlDlgCB::AcceptMtl(Mtl* mtl) {
-    return IsConvertible(mtl) ? SELECT_ACCEPT : SELECT_HIDE;
+    return IsConvertibleMtl(mtl) ? SELECT_ACCEPT : SELECT_HIDE;
 }
 
 void MtlConvertSelMtlDlgCB::Attach(SelectMaterialDialog* dlg, MtlConvList* list) {

@@ -3,6 +3,23 @@
 // effects, and the converted ones may go, as one undo step.
 #pragma once
 
+#include <string>
+#include <vector>
+
+// What became of one Varnel 2 line effect of the scene.
+struct LineEffectResult {
+    std::string oldName;
+    // Empty when no new effect could be made from it.
+    std::string newName;
+    int lineSets = 0;  // of the new effect
+    bool oldDeleted = false;
+};
+
+struct LineCommandResult {
+    // The scene's Varnel 2 line effects, in the order of the effect list.
+    std::vector<LineEffectResult> effects;
+};
+
 struct LineCommandSettings {
     // Delete the Varnel 2 effects that were converted.
     bool deleteConverted = true;
@@ -10,6 +27,8 @@ struct LineCommandSettings {
     const char* suffix = nullptr;
     // Name of the undo step.
     const char* undoName = "";
+    // When set, filled with what became of each Varnel 2 line effect.
+    LineCommandResult* result = nullptr;
 };
 
 void ConvertLineEffects(const LineCommandSettings& settings);

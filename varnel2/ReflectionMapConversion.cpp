@@ -25,6 +25,11 @@ bool IsVrn2ReflectionMap(ReferenceTarget* t) {
 class ReflectionMapWalk {
 public:
     explicit ReflectionMapWalk(ConversionRegistry* r) : registry(r) {}
+    // This walk only counts the slots it would change (each once in counted).
+    explicit ReflectionMapWalk(std::set<std::pair<MtlBase*, int>>& counted)
+        : registry(nullptr), counted(&counted) {}
+
+    int SlotsFound() const { return slotsFound; }
 
     // Sub-materials depth first, then the material's own map slots.
     void Materials(Mtl* root) {
@@ -73,7 +78,9 @@ public:
                     continue;
                 }
             }
-            if (IsVrn2ReflectionMap(f.t)) {
+            if (IsVrn2ReflectionMap(f.t) && counted) {
+                if (counted->insert({f.o, f.slot}).second) ++slotsFound;
+            } else if (IsVrn2ReflectionMap(f.t)) {
                 Texmap* r = ConvertVrn2ReflectionMap(f.t, registry);
                 if (r) {
                     // The slot may belong to an object the run did not make.
@@ -88,6 +95,8 @@ public:
 
 private:
     ConversionRegistry* registry;
+    std::set<std::pair<MtlBase*, int>>* counted = nullptr;
+    int slotsFound = 0;
     std::unordered_set<Mtl*> walked;
     std::unordered_set<MtlBase*> mapsWalked;
 };
@@ -117,6 +126,12 @@ void InvertSwitch(IParamBlock2* pb, ParamID id) {
 
 void ConvertVrn2ReflectionMaps(Mtl* m, ConversionRegistry* registry) {
     ReflectionMapWalk(registry).Materials(m);
+}
+
+int CountVrn2ReflectionMaps(Mtl* m, std::set<std::pair<MtlBase*, int>>& counted) {
+    ReflectionMapWalk walk(counted);
+    walk.Materials(m);
+    return walk.SlotsFound();
 }
 
 void ConvertSubTexmapsOf(MtlBase* o, ConversionRegistry* registry) {

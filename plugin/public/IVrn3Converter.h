@@ -40,15 +40,25 @@ struct Vrn3TargetReport {
     Outcome outcome = SKIPPED;
     // Converted: the new material's class name, and what it holds.
     std::string newClass;
+    // zones: of the new material; strokes: over all its zones; maps: its own
+    // map slots that hold a map.
     int zones = 0;
     int strokes = 0;
     int maps = 0;
+    // Map slots below the new material whose Varnel 2 reflection/refraction
+    // maps are replaced by Varnel 3 ones ("convertReflectionMaps"). A dry run
+    // counts them without converting anything: the most there can be, exact
+    // unless targets share maps (a shared slot is changed once, and a later
+    // target may be converted from maps that an earlier one changed).
+    int reflectionMaps = 0;
     // Converted: every place where the new material takes the old one's,
     // readable ("editor slot 3", "node Teapot", "Multi 1, sub-material 2",
     // "parameter block of ..."), in the order in which they are replaced.
+    // Editor slots and sub-materials are numbered from 0, as the host does.
     std::vector<std::string> places;
     // Skipped: "not in use", "not a convertible class", "deleted",
-    // "no reference material".
+    // "no reference material"; after a conversion also "cancelled" (not
+    // reached) and "no Varnel 3 material could be made".
     std::string skipReason;
 };
 
@@ -91,9 +101,14 @@ public:
         fn_getReference,        // -> TYPE_MTL
         fn_setReference,        // TYPE_MTL -> TYPE_BOOL (accepted)
         fn_convert,             // -> TYPE_INT (materials converted), -1 when refused
-        fn_dryRun,              // -> TYPE_STRING_TAB (one readable line per target)
-        fn_convertLines,        // TYPE_BOOL deleteOld, TYPE_STRING suffix -> TYPE_INT (effects made)
+        fn_dryRun,              // -> TYPE_STRING_TAB (one readable line per target;
+                                //    when refused, the sentence instead)
+        fn_convertLines,        // TYPE_BOOL deleteOld, TYPE_STRING suffix -> TYPE_INT (effects
+                                //    made), -1 when refused
     };
+    // A call with parameters of other types or number answers FPS_FAIL; an
+    // unknown number FPS_NO_SUCH_FUNCTION. Tables and texts of results are
+    // the caller's (FPValue::Free).
 
     explicit IVrn3Converter(Interface_ID id) : FPStaticInterface(id) {}
 

@@ -13,11 +13,16 @@ WNDPROC systemEditProc = nullptr;
 LRESULT CALLBACK CustEditProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_NCCREATE) {
         // The host's edit scrolls its text: a template need not ask for it, and
-        // a text wider than the box can still be typed. The system edit takes
-        // its style from the creation data and from the window.
+        // a text wider than the box can still be typed. It also draws its own
+        // thin frame, so a template names no border: the system edit draws one
+        // pixel for WS_BORDER inside the box, which leaves a 10-unit edit room
+        // for a whole line of text (a sunken client edge would take two pixels
+        // a side). The system edit takes its style from the creation data and
+        // from the window.
         auto* cs = reinterpret_cast<CREATESTRUCTA*>(lParam);
-        cs->style |= ES_AUTOHSCROLL;
-        SetWindowLongA(hWnd, GWL_STYLE, GetWindowLongA(hWnd, GWL_STYLE) | ES_AUTOHSCROLL);
+        cs->style |= ES_AUTOHSCROLL | WS_BORDER;
+        SetWindowLongA(hWnd, GWL_STYLE,
+                       GetWindowLongA(hWnd, GWL_STYLE) | ES_AUTOHSCROLL | WS_BORDER);
     }
     return CallWindowProcA(systemEditProc, hWnd, msg, wParam, lParam);
 }

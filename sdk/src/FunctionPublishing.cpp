@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstring>
 #include <vector>
 
 #include "StandIn.h"
@@ -20,7 +21,8 @@ std::vector<FPStaticInterface*>& Published() {
 FPStaticInterface::FPStaticInterface(Interface_ID id) : id(id) {
     if (GetCOREInterface(id))
         StandIn::Report("FPStaticInterface: an interface of ID (0x%lx, 0x%lx) is published already",
-                        static_cast<unsigned long>(id.PartA()), static_cast<unsigned long>(id.PartB()));
+                        static_cast<unsigned long>(id.PartA()),
+                        static_cast<unsigned long>(id.PartB()));
     Published().push_back(this);
 }
 
@@ -55,8 +57,17 @@ FPParams::FPParams(int count, ...) {
             case TYPE_INODE:
                 v.r = va_arg(args, ReferenceTarget*);
                 break;
+            case TYPE_STRING:
+                v.s = FPNewString(va_arg(args, const char*));
+                break;
             case TYPE_REFTARG_TAB_BR:
                 v.r_tab = va_arg(args, Tab<ReferenceTarget*>*);
+                break;
+            case TYPE_MTL_TAB:
+                v.mtl_tab = va_arg(args, Tab<Mtl*>*);
+                break;
+            case TYPE_STRING_TAB:
+                v.s_tab = va_arg(args, Tab<const char*>*);
                 break;
             default:
                 StandIn::Report("FPParams: parameter type %d is not supported", v.type);
@@ -70,15 +81,69 @@ FPParams::FPParams(int count, ...) {
 }
 
 FPParams::~FPParams() {
-    for (int k = 0; k < params.Count(); ++k) {
-        if (params[k].type == TYPE_REFTARG_TAB_BR) {
-            delete params[k].r_tab;
-            params[k].r_tab = nullptr;
-        }
-    }
+    for (int k = 0; k < params.Count(); ++k) params[k].Free();
 }
 
 void FPParams::Detach() {
-    for (int k = 0; k < params.Count(); ++k)
-        if (params[k].type == TYPE_REFTARG_TAB_BR) params[k].r_tab = nullptr;
+    for (int k = 0; k < params.Count(); ++k) {
+        ParamType2 t = params[k].type;
+        if (t == TYPE_REFTARG_TAB_BR || t == TYPE_MTL_TAB || t == TYPE_STRING_TAB)
+            params[k].ptr = nullptr;
+    }
+}
+
+char* FPNewString(const char* text) {
+    if (!text) return nullptr;
+    size_t n = std::strlen(text) + 1;
+    char* copy = new char[n];
+    std::memcpy(copy, text, n);
+    return copy;
+}
+
+void FPFreeString(const char* text) { delete[] text; }
+
+Tab<Mtl*>* FPNewMtlTab() { return new Tab<Mtl*>; }
+
+Tab<const char*>* FPNewStringTab() { return new Tab<const char*>; }
+
+void FPValue::Free() {
+    switch (type) {
+        case TYPE_STRING:
+            FPFreeString(s);
+            break;
+        case TYPE_STRING_TAB:
+            if (s_tab)
+                for (int k = 0; k < s_tab->Count(); ++k) FPFreeString((*s_tab)[k]);
+            delete s_tab;
+            break;
+        case TYPE_MTL_TAB:
+            delete mtl_tab;
+            break;
+        case TYPE_REFTARG_TAB_BR:
+            delete r_tab;
+            break;
+        default:
+            return;
+    }
+    LoadInt(0);
+}
+
+bool FPParamsMatch(const FPParams* p, const char* function,
+                   std::initializer_list<ParamType2> types) {
+    const int given = p ? p->params.Count() : 0;
+    if (given != static_cast<int>(types.size())) {
+        StandIn::Report("%s: %d parameters given, %d expected", function, given,
+                        static_cast<int>(types.size()));
+        return false;
+    }
+    int k = 0;
+    for (ParamType2 t : types) {
+        if (p->params[k].type != t) {
+            StandIn::Report("%s: parameter %d is of type %d, %d expected", function, k + 1,
+                            p->params[k].type, t);
+            return false;
+        }
+        ++k;
+    }
+    return true;
 }

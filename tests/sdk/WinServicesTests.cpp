@@ -35,6 +35,40 @@ TEST_F(WinServicesTest, CustomEditByClassName) {
     DestroyWindow(hEdit);
 }
 
+TEST_F(WinServicesTest, CustomEditDrawsItsFrame) {
+    // A template names the edit without a border, as the host's templates do.
+    HWND hEdit = Make(CUSTEDITWINDOWCLASS, "");
+    ASSERT_NE(hEdit, nullptr);
+    RECT client = {};
+    GetClientRect(hEdit, &client);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP picture = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(picture, nullptr);
+    HGDIOBJ old = SelectObject(dc, picture);
+    SendMessageA(hEdit, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
+    COLORREF inside = GetSysColor(COLOR_WINDOW);
+    ASSERT_NE(frame, inside);
+    const int midX = client.right / 2;
+    const int midY = client.bottom / 2;
+    EXPECT_EQ(GetPixel(dc, midX, 0), frame);
+    EXPECT_EQ(GetPixel(dc, midX, client.bottom - 1), frame);
+    EXPECT_EQ(GetPixel(dc, 0, midY), frame);
+    EXPECT_EQ(GetPixel(dc, client.right - 1, midY), frame);
+    EXPECT_EQ(GetPixel(dc, midX, midY), inside);
+    SelectObject(dc, old);
+    DeleteObject(picture);
+    DeleteDC(dc);
+    DestroyWindow(hEdit);
+}
+
 TEST_F(WinServicesTest, CustomButtonByClassName) {
     HWND hButton = Make(CUSTBUTTONWINDOWCLASS, "");
     ICustButton* button = GetICustButton(hButton);

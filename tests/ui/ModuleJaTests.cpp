@@ -8,6 +8,7 @@
 #include "DialogDriver.h"
 #include "JapaneseText.h"
 #include "ListBoxRows.h"
+#include "MadeTemplate.h"
 #include "ModuleTest.h"
 #include "SceneBuilder.h"
 #include "StandIn.h"
@@ -18,102 +19,10 @@
 
 namespace {
 
-// One control of a dialog made from a template.
-struct Control {
-    int id;
-    std::string className;
-    LONG style;
-    std::wstring text;
-    bool captionFits;  // in the dialog's font, as the control lays it out
-};
-
-// A dialog template as the system makes it.
-struct MadeTemplate {
-    int width = 0;   // dialog units
-    int height = 0;  // dialog units
-    std::wstring fontFace;
-    int missingGlyphs = -1;  // of a Japanese sample text, in the dialog's font
-    std::vector<Control> controls;
-};
-
-INT_PTR CALLBACK NoDlgProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
-
-// Whether the caption of control c fits it when drawn with dc's font: within
-// the room beside a check box or radio, below a group box's edges, on one line
-// unless the control breaks lines; an empty caption fits.
-bool CaptionFits(HDC dc, HWND c, const std::string& className, LONG style,
-                 const std::wstring& text) {
-    if (text.empty()) return true;
-    RECT client = {};
-    GetClientRect(c, &client);
-    LONG room = client.right;
-    bool wraps = false;
-    if (className == "Button") {
-        LONG kind = style & BS_TYPEMASK;
-        if (kind == BS_GROUPBOX) {
-            room -= 16;
-        } else if (kind == BS_AUTOCHECKBOX || kind == BS_CHECKBOX || kind == BS_AUTORADIOBUTTON ||
-                   kind == BS_RADIOBUTTON) {
-            room -= GetSystemMetrics(SM_CXMENUCHECK) + 4;
-        }
-        wraps = (style & BS_MULTILINE) != 0;
-    } else if (className == "Static") {
-        wraps = true;
-    }
-    RECT need = {0, 0, room, 0};
-    UINT format = DT_CALCRECT | DT_NOPREFIX | (wraps ? DT_WORDBREAK : DT_SINGLELINE);
-    DrawTextW(dc, text.c_str(), -1, &need, format);
-    return need.right <= room && need.bottom <= client.bottom;
-}
-
-// Makes template id of module m (modeless, under parent), reads it and
-// destroys it again.
-MadeTemplate Make(HMODULE m, int id, HWND parent) {
-    MadeTemplate made;
-    HRSRC found = FindResourceW(m, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(5) /* RT_DIALOG */);
-    if (!found) {
-        ADD_FAILURE() << "no template " << id;
-        return made;
-    }
-    const void* data = LockResource(LoadResource(m, found));
-    // The fixed header of an extended template: version, signature, help id,
-    // extended style, style, item count, x, y, width, height.
-    const WORD* words = static_cast<const WORD*>(data);
-    made.width = static_cast<short>(words[11]);
-    made.height = static_cast<short>(words[12]);
-    HWND dlg = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
-                                          static_cast<LPCDLGTEMPLATEW>(data), parent, NoDlgProc, 0);
-    if (!dlg) {
-        ADD_FAILURE() << "template " << id << " makes no dialog";
-        return made;
-    }
-    auto font = reinterpret_cast<HFONT>(SendMessageW(dlg, WM_GETFONT, 0, 0));
-    LOGFONTW logFont = {};
-    if (font && GetObjectW(font, sizeof logFont, &logFont)) made.fontFace = logFont.lfFaceName;
-    const wchar_t sample[] = L"変換マテリアルを選択";
-    const int sampleLength = static_cast<int>(wcslen(sample));
-    WORD glyphs[16] = {};
-    HDC dc = GetDC(dlg);
-    HGDIOBJ old = SelectObject(dc, font);
-    if (GetGlyphIndicesW(dc, sample, sampleLength, glyphs, GGI_MARK_NONEXISTING_GLYPHS) ==
-        static_cast<DWORD>(sampleLength)) {
-        made.missingGlyphs = 0;
-        for (int i = 0; i < sampleLength; ++i) made.missingGlyphs += glyphs[i] == 0xFFFF;
-    }
-    for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-        char className[64] = {};
-        GetClassNameA(c, className, sizeof className);
-        wchar_t text[256] = {};
-        GetWindowTextW(c, text, 256);
-        LONG style = GetWindowLongA(c, GWL_STYLE);
-        made.controls.push_back(
-            {GetDlgCtrlID(c), className, style, text, CaptionFits(dc, c, className, style, text)});
-    }
-    SelectObject(dc, old);
-    ReleaseDC(dlg, dc);
-    DestroyWindow(dlg);
-    return made;
-}
+using MadeTemplates::CaptionFits;
+using MadeTemplates::Control;
+using MadeTemplates::MadeTemplate;
+using MadeTemplates::Make;
 
 class JapaneseModule : public ModuleTest {
 protected:
@@ -135,7 +44,7 @@ TEST_F(JapaneseModule, EveryTemplateHasTheEnglishControls) {
     for (int id :
          {IDD_NOT_LOADED, IDD_MTL_CONVERTER, IDD_CONFIRM, IDD_LINE_CONVERTER, IDD_SELECT_MTL}) {
         MadeTemplate en = Make(english, id, ip->GetMAXHWnd());
-        MadeTemplate ja = Make(module, id, ip->GetMAXHWnd());
+        MadeTemplate ja = Make(module, id, ip->GetMAXHWnd(), L"変換マテリアルを選択");
         EXPECT_EQ(en.fontFace, L"MS Sans Serif") << id;
         EXPECT_EQ(ja.fontFace, L"MS UI Gothic") << id;
         EXPECT_EQ(ja.missingGlyphs, 0) << id << ": the Japanese dialog font shows Japanese";

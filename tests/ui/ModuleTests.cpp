@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DialogDriver.h"
+#include "IVrn3Converter.h"
 #include "ListBoxRows.h"
 #include "ModuleTest.h"
 #include "SceneBuilder.h"
@@ -245,6 +246,107 @@ TEST_F(ModuleOfGeneration, HostNotificationEmptiesTheListAndTheReference) {
         EXPECT_EQ(DialogDriver::ItemText(panel, IDC_REF_BUTTON), "None") << code;
         CloseUtility(0);
     }
+}
+
+TEST_F(ModuleOfGeneration, PublishesTheScriptingInterfaceWhileLoaded) {
+    EXPECT_NE(GetCOREInterface(VRN3_CONVERTER_INTERFACE), nullptr);
+    StandIn::UnloadPluginModule(module);
+    module = nullptr;
+    EXPECT_EQ(GetCOREInterface(VRN3_CONVERTER_INTERFACE), nullptr);
+    module = StandIn::LoadPluginModule(ModulePath(Generation()).c_str());
+    ASSERT_NE(module, nullptr);
+    EXPECT_NE(GetCOREInterface(VRN3_CONVERTER_INTERFACE), nullptr);
+}
+
+TEST_F(ModuleOfGeneration, ScriptingInterfaceWorksOnWhatThePanelShows) {
+    auto* conv = static_cast<IVrn3Converter*>(GetCOREInterface(VRN3_CONVERTER_INTERFACE));
+    ASSERT_NE(conv, nullptr);
+    StdMtl* plain = Scene::Standard("plain");
+    INode* node = Scene::Node(plain);
+    EXPECT_TRUE(conv->IsVarnel3Available());
+
+    // Closed: the saved states change, and the panel opens with them.
+    ASSERT_TRUE(conv->SetOption("referCopy", true));
+    HWND panel = OpenUtility(0);
+    EXPECT_TRUE(IsDlgButtonChecked(panel, IDC_RADIO_COPY) == BST_CHECKED) << "IDC_RADIO_COPY";
+    EXPECT_TRUE(IsDlgButtonChecked(panel, IDC_RADIO_INSTANCE) == BST_UNCHECKED)
+        << "IDC_RADIO_INSTANCE";
+
+    // Open: the controls change, with the enabling rules.
+    conv->SetUseReference(true);
+    EXPECT_TRUE(IsDlgButtonChecked(panel, IDC_RADIO_REFER) == BST_CHECKED) << "IDC_RADIO_REFER";
+    EXPECT_TRUE(IsDlgButtonChecked(panel, IDC_RADIO_AUTO) == BST_UNCHECKED) << "IDC_RADIO_AUTO";
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(panel, IDC_CHK_REFER_STROKES)));
+    Click(panel, IDC_RADIO_AUTO);
+    EXPECT_FALSE(conv->GetUseReference()) << "read from the panel";
+    Click(panel, IDC_CHK_HIGHLIGHT_ADD);
+    bool on = false;
+    ASSERT_TRUE(conv->GetOption("highlightAdd", &on));
+    EXPECT_TRUE(on);
+
+    // A target added by a script appears in the list box at once.
+    HWND list = GetDlgItem(panel, IDC_TARGET_LIST);
+    ASSERT_TRUE(conv->AddTarget(plain));
+    EXPECT_FALSE(conv->AddTarget(plain));
+    EXPECT_EQ(ListBoxRows::Rows(list), std::vector<std::string>{plain->GetFullName().data()});
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(panel, IDC_CONVERT)));
+
+    // The dry run changes nothing the panel shows, and names every place
+    // that the conversion then replaces (also where the host generation
+    // walks a material's dependents only up to the first empty entry).
+    Scene::Slot(0, plain);
+    INode* second = Scene::Node(plain);
+    Vrn3ConvertReport predicted;
+    std::string error;
+    ASSERT_TRUE(conv->DryRun(predicted, error)) << error;
+    EXPECT_EQ(node->GetMtl(), plain);
+    EXPECT_EQ(theHold.NumUndoSteps(), 0);
+    EXPECT_EQ(ListBoxRows::Rows(list), std::vector<std::string>{plain->GetFullName().data()});
+    ASSERT_EQ(predicted.targets.size(), 1u);
+    EXPECT_EQ(predicted.targets[0].places.size(), 3u);
+
+    Vrn3ConvertReport report;
+    ASSERT_TRUE(conv->Convert(report, error)) << error;
+    Mtl* made = node->GetMtl();
+    ASSERT_NE(made, plain);
+    EXPECT_EQ(made->ClassID(), Vrn3Mtl::CLASS_ID);
+    EXPECT_EQ(second->GetMtl(), made);
+    EXPECT_EQ(ip->GetMtlSlot(0), made);
+    ASSERT_EQ(report.targets.size(), 1u);
+    EXPECT_EQ(report.targets[0].outcome, Vrn3TargetReport::CONVERTED);
+    EXPECT_EQ(report.targets[0].places, predicted.targets[0].places);
+    EXPECT_EQ(report.targets[0].zones, predicted.targets[0].zones);
+    EXPECT_TRUE(ListBoxRows::Rows(list).empty());
+    ASSERT_EQ(theHold.NumUndoSteps(), 1);
+    EXPECT_STREQ(theHold.UndoStepName(0).data(), "Varnel 3 Convert");
+
+    ASSERT_TRUE(theHold.Undo());
+    EXPECT_EQ(node->GetMtl(), plain);
+    EXPECT_EQ(second->GetMtl(), plain);
+    EXPECT_EQ(ListBoxRows::Rows(list), std::vector<std::string>{plain->GetFullName().data()});
+
+    // By number, as a script calls: the results' tables and texts are the
+    // caller's, made and freed through the host whichever module fills them.
+    FPValue result;
+    ASSERT_EQ(conv->Invoke(IVrn3Converter::fn_getTargets, result), FPS_OK);
+    ASSERT_EQ(result.type, TYPE_MTL_TAB);
+    ASSERT_EQ(result.mtl_tab->Count(), 1);
+    EXPECT_EQ((*result.mtl_tab)[0], plain);
+    result.Free();
+    ASSERT_EQ(conv->Invoke(IVrn3Converter::fn_dryRun, result), FPS_OK);
+    ASSERT_EQ(result.type, TYPE_STRING_TAB);
+    ASSERT_EQ(result.s_tab->Count(), 1);
+    EXPECT_EQ(std::string((*result.s_tab)[0]).rfind("plain (Standard): converted to ", 0), 0u)
+        << (*result.s_tab)[0];
+    result.Free();
+    {
+        FPParams p(1, TYPE_STRING, "referCopy");
+        ASSERT_EQ(conv->Invoke(IVrn3Converter::fn_getOption, result, &p), FPS_OK);
+        EXPECT_EQ(result.type, TYPE_BOOL);
+        EXPECT_EQ(result.i, 1);
+    }
+    conv->ClearTargets();
+    EXPECT_TRUE(ListBoxRows::Rows(list).empty());
 }
 
 }  // namespace
