@@ -27,15 +27,16 @@ std::string Outcome(const Vrn3ConvertReport& report, const Vrn3TargetReport& t) 
 }  // namespace
 
 std::string ReportTable(const Vrn3ConvertReport& report) {
-    TextRows rows{
-        {"Material", "Class", "Result", "New class", "Zones", "Strokes", "Maps", "Replaced in"}};
+    TextRows rows{{"Material", "Class", "Result", "New class", "Zones", "Strokes", "Maps",
+                   "Reflection maps", "Replaced in"}};
     int converted = 0;
     for (const Vrn3TargetReport& t : report.targets) {
         bool done = t.outcome == Vrn3TargetReport::CONVERTED;
         converted += done ? 1 : 0;
         rows.push_back({t.name, t.className, Outcome(report, t), done ? t.newClass : "",
                         done ? std::to_string(t.zones) : "", done ? std::to_string(t.strokes) : "",
-                        done ? std::to_string(t.maps) : "", Join(t.places)});
+                        done ? std::to_string(t.maps) : "",
+                        done ? std::to_string(t.reflectionMaps) : "", Join(t.places)});
     }
     std::string out = FormatTable(rows, true);
     char summary[160];
@@ -70,6 +71,7 @@ std::string ReportJson(const Vrn3ConvertReport& report) {
             j["zones"] = t.zones;
             j["strokes"] = t.strokes;
             j["maps"] = t.maps;
+            j["reflectionMaps"] = t.reflectionMaps;
             j["places"] = t.places;
         } else {
             j["skipReason"] = t.skipReason;

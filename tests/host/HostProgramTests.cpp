@@ -178,6 +178,21 @@ private:
     GTEST_SKIP() << "the converter module does not publish its scripting interface " \
                     "(IVrn3Converter) yet: the conversions cannot run"
 
+std::string WithoutCarriageReturns(std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
+    return s;
+}
+
+// The first line of text that holds part, without its line break; empty when none.
+std::string LineWith(const std::string& text, const std::string& part) {
+    size_t at = text.find(part);
+    if (at == std::string::npos) return std::string();
+    size_t begin = text.rfind('\n', at);
+    begin = begin == std::string::npos ? 0 : begin + 1;
+    size_t end = text.find_first_of("\r\n", at);
+    return text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+}
+
 ::testing::AssertionResult Has(const std::string& text, const std::string& part) {
     if (text.find(part) != std::string::npos) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "\"" << part << "\" not in:\n" << text;
@@ -311,7 +326,7 @@ TEST_F(HostProgram, WithoutTheVarnel3ModuleNothingConverts) {
         HostRun r = Host("--plugins \"" + plugins + "\" " + command + " \"" + SMALL + "\" -o \"" +
                          Path("out.json") + "\"");
         EXPECT_EQ(r.exitCode, 1) << command;
-        EXPECT_EQ(r.err, "vrn3host: Varnel 3 is not loaded.\n") << command;
+        EXPECT_EQ(WithoutCarriageReturns(r.err), "vrn3host: Varnel 3 is not loaded.\n") << command;
         EXPECT_FALSE(Exists(Path("out.json"))) << command;
     }
 }
@@ -340,9 +355,14 @@ TEST_F(HostProgram, ConvertsEveryMaterialOfTheSample) {
 
     HostRun info = Host("info \"" + Path("out.json") + "\"");
     ASSERT_EQ(info.exitCode, 0) << info.err;
-    EXPECT_FALSE(Has(info.out, "Standard (Blinn)")) << "no Standard material is left in use";
-    EXPECT_TRUE(Has(info.out, "Varnel 3 Material"));
-    EXPECT_TRUE(Has(info.out, "Varnel 3 Reflection Map"));
+    for (const char* place : {"node Teapot", "node Spout", "node Toon Box", "node Ink Box",
+                              "node Clay Pot", "node Ink Sphere", "node Ink Cone", "editor slot 8"})
+        EXPECT_TRUE(Has(LineWith(info.out, place), "Varnel 3 Material")) << place;
+    EXPECT_TRUE(Has(LineWith(info.out, "node Cylinder,"), "Multi/Sub-Object"));
+    // The reflection map that Ink A and Ink B share became one Varnel 3 map,
+    // shared the same way.
+    const std::string maps = LineWith(info.out, "Varnel 3 Reflection Map");
+    EXPECT_EQ(maps.substr(maps.find_last_of(' ') + 1), "1") << maps;
 }
 
 TEST_F(HostProgram, ConvertsTheNamedMaterialsOnly) {

@@ -21,6 +21,7 @@ Vrn3ConvertReport TwoTargets(bool dryRun) {
     done.zones = 3;
     done.strokes = 1;
     done.maps = 2;
+    done.reflectionMaps = 1;
     done.places = {"editor slot 0", "node Teapot"};
     Vrn3TargetReport skipped;
     skipped.name = "Gone";
@@ -68,6 +69,7 @@ TEST(HostConvertReport, JsonHoldsEveryField) {
     EXPECT_EQ(done["zones"], 3);
     EXPECT_EQ(done["strokes"], 1);
     EXPECT_EQ(done["maps"], 2);
+    EXPECT_EQ(done["reflectionMaps"], 1);
     EXPECT_EQ(done["places"], nlohmann::json({"editor slot 0", "node Teapot"}));
     EXPECT_EQ(doc["targets"][1]["outcome"], "skipped");
     EXPECT_EQ(doc["targets"][1]["skipReason"], "not in use");
