@@ -34,47 +34,12 @@ readonly required_packages=(
     wine32:i386
 )
 
-# wine32 is a package of the i386 architecture.
-readonly required_architectures=(i386)
-
 log() {
     echo "==> $*"
 }
 
-install_missing_packages() {
-    local missing=() missing_architectures=() package status architecture
-    for package in "${required_packages[@]}"; do
-        status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) || status=
-        if [[ $status != "install ok installed" ]]; then
-            missing+=("$package")
-        fi
-    done
-    for architecture in "${required_architectures[@]}"; do
-        if ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
-            missing_architectures+=("$architecture")
-        fi
-    done
-    if ((${#missing[@]} == 0 && ${#missing_architectures[@]} == 0)); then
-        return 0
-    fi
-
-    local sudo=()
-    if ((EUID != 0)); then
-        command -v sudo >/dev/null || {
-            echo "run-tests: missing packages (${missing[*]}) and no sudo to install them" >&2
-            return 1
-        }
-        sudo=(sudo)
-    fi
-    for architecture in "${missing_architectures[@]}"; do
-        log "adding the package architecture $architecture"
-        "${sudo[@]}" dpkg --add-architecture "$architecture" || return 1
-    done
-    log "installing ${missing[*]}"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q &&
-        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-            apt-get install -y -q "${missing[@]}"
-}
+# shellcheck source=cmake/install-packages.sh
+source cmake/install-packages.sh
 
 # Tallies of the CTest runs, for the closing line.
 tests_passed=0
@@ -96,7 +61,7 @@ run_ctest() {
     return "$status"
 }
 
-install_missing_packages || {
+install_missing_packages run-tests "${required_packages[@]}" || {
     echo "run-tests: installing the required packages failed" >&2
     exit 1
 }

@@ -106,7 +106,9 @@ ClassDesc* const varnel2Classes[] = {
 
 ClassDesc* const hostShaders[] = {&blinnDesc, &anisoDesc, &phongDesc};
 
-ClassDesc* const toonShaders[] = {&finalToonDesc, &illustrateDesc};
+ClassDesc* const finalToonClasses[] = {&finalToonDesc};
+
+ClassDesc* const illustrateClasses[] = {&illustrateDesc};
 
 ClassDesc* const stdCompatibleClasses[] = {&stdCompatibleDesc, &stdCompatibleShaderDesc};
 
@@ -120,7 +122,14 @@ void RegisterVarnel2Classes() { OutsideModule<varnel2Classes>::Register(); }
 
 void RegisterShaders() { OutsideModule<hostShaders>::Register(); }
 
-void RegisterToonShaders() { OutsideModule<toonShaders>::Register(); }
+void RegisterFinalToonClasses() { OutsideModule<finalToonClasses>::Register(); }
+
+void RegisterIllustrateClasses() { OutsideModule<illustrateClasses>::Register(); }
+
+void RegisterToonShaders() {
+    RegisterFinalToonClasses();
+    RegisterIllustrateClasses();
+}
 
 void RegisterStdCompatibleClasses() { OutsideModule<stdCompatibleClasses>::Register(); }
 
@@ -131,4 +140,23 @@ void RegisterAllOutsideClasses() {
     RegisterShaders();
     RegisterToonShaders();
     RegisterStdCompatibleClasses();
+}
+
+OutsideClassTable OutsidePluginClasses(OutsidePlugin plugin) {
+    switch (plugin) {
+        case OutsidePlugin::Varnel3:
+            return {"Varnel 3 (stand-in)", varnel3Classes, OutsideModule<varnel3Classes>::N};
+        case OutsidePlugin::Varnel2:
+            return {"Varnel 2 (stand-in)", varnel2Classes, OutsideModule<varnel2Classes>::N};
+        case OutsidePlugin::FinalToon:
+            return {"finalToon shader (stand-in)", finalToonClasses,
+                    OutsideModule<finalToonClasses>::N};
+        case OutsidePlugin::Illustrate:
+            return {"Illustrate! shader (stand-in)", illustrateClasses,
+                    OutsideModule<illustrateClasses>::N};
+        case OutsidePlugin::StdCompatible:
+            return {"Standard-compatible material (stand-in)", stdCompatibleClasses,
+                    OutsideModule<stdCompatibleClasses>::N};
+    }
+    return {"", nullptr, 0};
 }

@@ -24,6 +24,14 @@ SDKAPI void UnregisterClassDesc(ClassDesc* cd);
 // Registers the classes of a module through its entry points.
 SDKAPI void RegisterModule(int (*libNumberClasses)(), ClassDesc* (*libClassDesc)(int));
 SDKAPI int NumClassDescs();
+
+// The version word that LibVersion of a module built for a host generation
+// (2008, 2009, 2010, 2012) answers, 0 for another year: (release << 16) +
+// (API number << 8) + SDK revision. The host of generation g loads only
+// modules that answer LibVersionOfGeneration(g).
+SDKAPI ULONG LibVersionOfGeneration(int generation);
+// The generation whose modules answer version, 0 for none.
+SDKAPI int GenerationOfLibVersion(ULONG version);
 // The descriptor registered i-th, or null outside 0 .. NumClassDescs() - 1: how
 // the host program finds a class by its ID or name when it reads a scene.
 SDKAPI ClassDesc* ClassDescAt(int i);
@@ -113,6 +121,12 @@ SDKAPI void FailNextRollupPage();
 // LibClassDesc into the class directory. Null (and a diagnostic) when the file
 // cannot be loaded or is not a plug-in module.
 SDKAPI HMODULE LoadPluginModule(const char* path);
+// The same for a host of one generation, which first asks the module's
+// LibVersion and refuses a module built for another host: null, nothing
+// registered, the module freed, and error set to one sentence for the user
+// that names the file and both versions. Not a diagnostic: a module that does
+// not fit is the user's mistake, not a misuse of the SDK.
+SDKAPI HMODULE LoadPluginModule(const char* path, ULONG hostVersion, CStr& error);
 // Unloads a module loaded with LoadLibrary: first the host forgets its classes
 // and its notification callbacks, which die with it.
 SDKAPI void UnloadPluginModule(HMODULE module);

@@ -68,6 +68,34 @@ void RegisterModule(int (*libNumberClasses)(), ClassDesc* (*libClassDesc)(int)) 
     for (int i = 0; i < n; ++i) RegisterClassDesc(libClassDesc(i));
 }
 
+namespace {
+
+// (release << 16) + (API number << 8) + SDK revision of each generation.
+struct GenerationVersion {
+    int generation;
+    ULONG version;
+};
+const GenerationVersion generationVersions[] = {
+    {2008, (9000UL << 16) + (21 << 8) + 0},
+    {2009, (11000UL << 16) + (25 << 8) + 0},
+    {2010, (12000UL << 16) + (33 << 8) + 0},
+    {2012, (13900UL << 16) + (37 << 8) + 0},
+};
+
+}  // namespace
+
+ULONG LibVersionOfGeneration(int generation) {
+    for (const auto& g : generationVersions)
+        if (g.generation == generation) return g.version;
+    return 0;
+}
+
+int GenerationOfLibVersion(ULONG version) {
+    for (const auto& g : generationVersions)
+        if (g.version == version) return g.generation;
+    return 0;
+}
+
 int NumClassDescs() { return static_cast<int>(Host().classes.size()); }
 
 ClassDesc* ClassDescAt(int i) {

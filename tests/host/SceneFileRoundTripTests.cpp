@@ -1,5 +1,6 @@
 // Scenes written, read into a fresh host and written again: the same bytes,
 // and the values, sharing and structure that the scene had.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -394,6 +395,41 @@ TEST_F(SceneRoundTripTest, TheSampleSceneReadsAndRoundTrips) {
     ASSERT_EQ(ip->NumEffects(), 1);
     EXPECT_STREQ(ip->GetEffect(0)->GetName().data(), "Outlines");
     EXPECT_EQ(ip->GetEffect(0)->GetReference(1)->GetParamBlock(0)->GetFloat(0), 3.0f);
+}
+
+TEST_F(SceneRoundTripTest, TheConverterSampleIsInTheWritersLayout) {
+    // The host program's sample: written by the writer, so it reads back and
+    // writes the very same bytes; it holds every kind of source.
+#if defined(_WIN32)
+    const std::string path = std::string("Z:") + VRN3_SAMPLES_DIR + "/sample-scene.json";
+#else
+    const std::string path = std::string(VRN3_SAMPLES_DIR) + "/sample-scene.json";
+#endif
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(bytes.empty()) << path;
+    Load(bytes);
+    EXPECT_EQ(Save(), bytes);
+
+    std::vector<Class_ID> shaders;
+    for (int i = 0; i < ip->GetRootNode()->NumberOfChildren(); ++i)
+        if (auto* m = dynamic_cast<StdMtl*>(NodeMtl(i)))
+            shaders.push_back(m->GetShader()->ClassID());
+    for (Class_ID id :
+         {BlinnShader::CLASS_ID, FinalToonShader::CLASS_ID, IllustrateShader::CLASS_ID})
+        EXPECT_NE(std::find(shaders.begin(), shaders.end(), id), shaders.end());
+    int vrn2 = 0, compatible = 0, multi = 0;
+    for (int i = 0; i < ip->GetRootNode()->NumberOfChildren(); ++i) {
+        Class_ID id = NodeMtl(i)->ClassID();
+        vrn2 += id == Vrn2Mtl::CLASS_ID;
+        compatible += id == StdCompatibleMtl::CLASS_ID;
+        multi += id == MultiMtl::CLASS_ID;
+    }
+    EXPECT_EQ(vrn2, 2);
+    EXPECT_EQ(compatible, 1);
+    EXPECT_EQ(multi, 1);
+    ASSERT_EQ(ip->NumEffects(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(ip->GetEffect(i)->ClassID(), Vrn2LineEffect::CLASS_ID);
 }
 
 }  // namespace

@@ -68,6 +68,37 @@ TEST_F(ModuleOfGeneration, VersionWordOfItsHostGeneration) {
         EXPECT_EQ(Export<ULONG()>("LibVersion")(), row.version) << row.generation;
     }
     EXPECT_EQ(found, 1);
+    for (const Row& row : rows) {
+        EXPECT_EQ(StandIn::LibVersionOfGeneration(row.generation), row.version) << row.generation;
+        EXPECT_EQ(StandIn::GenerationOfLibVersion(row.version), row.generation) << row.generation;
+    }
+}
+
+TEST_F(ModuleOfGeneration, RefusedByAHostOfAnotherGeneration) {
+    const int classes = StandIn::NumClassDescs();
+    for (int host : {2008, 2009, 2010, 2012}) {
+        if (host == Generation()) continue;
+        CStr error;
+        EXPECT_EQ(StandIn::LoadPluginModule(ModulePath(Generation()).c_str(),
+                                            StandIn::LibVersionOfGeneration(host), error),
+                  nullptr)
+            << host;
+        CStr moduleVersion, hostVersion;
+        moduleVersion.printf(
+            "0x%08lX (%d)",
+            static_cast<unsigned long>(StandIn::LibVersionOfGeneration(Generation())),
+            Generation());
+        hostVersion.printf("0x%08lX (%d)",
+                           static_cast<unsigned long>(StandIn::LibVersionOfGeneration(host)), host);
+        std::string text = error.data();
+        EXPECT_NE(text.find(std::string("built for host version ") + moduleVersion.data()),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find(std::string("this host is version ") + hostVersion.data()),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(StandIn::NumClassDescs(), classes) << "nothing registered, host " << host;
+    }
 }
 
 TEST_F(ModuleOfGeneration, TwoUtilityDescriptors) {
