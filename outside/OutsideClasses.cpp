@@ -118,6 +118,8 @@ void RegisterHostMaterials() { OutsideModule<hostMaterials>::Register(); }
 
 void RegisterVarnel3Classes() { OutsideModule<varnel3Classes>::Register(); }
 
+void RegisterVarnel3MtlOnly() { StandIn::RegisterClassDesc(&vrn3MtlDesc); }
+
 void RegisterVarnel2Classes() { OutsideModule<varnel2Classes>::Register(); }
 
 void RegisterShaders() { OutsideModule<hostShaders>::Register(); }

@@ -9,6 +9,9 @@ class ClassDesc;
 void RegisterHostMaterials();
 // The Varnel 3 plug-in: material, zone, stroke and the material's settings object.
 void RegisterVarnel3Classes();
+// A Varnel 3 plug-in that offers its material but no line effect: only the
+// material's class.
+void RegisterVarnel3MtlOnly();
 // The Varnel 2 plug-in.
 void RegisterVarnel2Classes();
 // The host's shaders: Blinn, anisotropic and Phong.

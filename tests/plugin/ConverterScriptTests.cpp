@@ -459,10 +459,8 @@ protected:
     void RegisterClasses() override {
         RegisterHostMaterials();
         RegisterVarnel2Classes();
-        StandIn::RegisterClassDesc(&vrn3MtlDesc);
+        RegisterVarnel3MtlOnly();
     }
-    OutsideClassDesc<Vrn3Mtl> vrn3MtlDesc{"Varnel 3 Material", MATERIAL_CLASS_ID,
-                                          Vrn3Mtl::CLASS_ID};
 };
 
 TEST_F(ConverterScriptWithoutVarnel3Lines, EffectThatCannotBeConvertedIsReportedAndKept) {
