@@ -916,8 +916,9 @@ TEST_F(MtlConverterTest, NewMaterialPutNowhereIsDeleted) {
         ASSERT_TRUE(theHold.Undo()) << row.name;
         EXPECT_EQ(node->GetMtl(), twice) << row.name;
         EXPECT_EQ(ListBox(panel), lines) << row.name;
-        if (row.sourceSlotRecords)
+        if (row.sourceSlotRecords) {
             EXPECT_EQ(sourceMapClass(), Vrn2ReflectionMap::CLASS_ID) << row.name;
+        }
         ASSERT_TRUE(theHold.Redo()) << row.name;
         EXPECT_EQ(node->GetMtl(), made) << row.name;
         EXPECT_TRUE(ListBox(panel).empty()) << row.name;
