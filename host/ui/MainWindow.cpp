@@ -90,24 +90,25 @@ void MainWindow::Refresh() {
     SetWindowTextA(hWnd, title.c_str());
 }
 
+bool MainWindow::FileDone(bool ok, int failedText, const std::string& path,
+                          const std::string& error) {
+    if (!ok)
+        MessageBoxA(hWnd, UiText(failedText, {path, error}).c_str(), UiText(IDS_APP_TITLE).c_str(),
+                    MB_OK | MB_ICONWARNING);
+    Refresh();
+    return ok;
+}
+
 bool MainWindow::OpenScene(const std::string& path) {
     std::string error;
     bool ok = document.Open(path, error);
-    if (!ok)
-        MessageBoxA(hWnd, UiText(IDS_OPEN_FAILED, {path, error}).c_str(),
-                    UiText(IDS_APP_TITLE).c_str(), MB_OK | MB_ICONWARNING);
-    Refresh();
-    return ok;
+    return FileDone(ok, IDS_OPEN_FAILED, path, error);
 }
 
 bool MainWindow::SaveScene(const std::string& path) {
     std::string error;
     bool ok = document.Save(path, error);
-    if (!ok)
-        MessageBoxA(hWnd, UiText(IDS_SAVE_FAILED, {path, error}).c_str(),
-                    UiText(IDS_APP_TITLE).c_str(), MB_OK | MB_ICONWARNING);
-    Refresh();
-    return ok;
+    return FileDone(ok, IDS_SAVE_FAILED, path, error);
 }
 
 bool MainWindow::ConfirmDiscard() {

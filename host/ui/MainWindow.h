@@ -48,6 +48,9 @@ private:
     static void OnCompleteRedraw(void* self);
     LRESULT Message(UINT msg, WPARAM wParam, LPARAM lParam);
     bool MakeChildren();
+    // Ends a File command: a message box (text failedText with path and
+    // error) when it failed, and the views refreshed either way.
+    bool FileDone(bool ok, int failedText, const std::string& path, const std::string& error);
     void Command(int id);
     void Layout();
     void Save();

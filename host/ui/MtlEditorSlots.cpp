@@ -16,9 +16,7 @@ const int GAP = 6;
 }  // namespace
 
 HWND MtlEditorSlots::Create(HWND parent) {
-    hWnd = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_MTL_EDITOR), parent,
-                              DlgProc, reinterpret_cast<LPARAM>(this));
-    if (hWnd) {
+    if (CreatePanel(parent, IDD_MTL_EDITOR)) {
         PlaceSlots();
         Refresh();
     }
@@ -84,16 +82,9 @@ void MtlEditorSlots::Command(int id, int code) {
     if (code == StandIn::MTL_SLOT_DROPPED && onChanged) onChanged(false);
 }
 
-INT_PTR CALLBACK MtlEditorSlots::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_INITDIALOG) {
-        SetWindowLongPtrA(hWnd, DWLP_USER, lParam);
-        reinterpret_cast<MtlEditorSlots*>(lParam)->hWnd = hWnd;
-        return TRUE;
-    }
-    auto* self = reinterpret_cast<MtlEditorSlots*>(GetWindowLongPtrA(hWnd, DWLP_USER));
-    if (self && msg == WM_COMMAND) {
-        self->Command(LOWORD(wParam), HIWORD(wParam));
-        return TRUE;
-    }
-    return FALSE;
+bool MtlEditorSlots::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
+    (void)lParam;
+    if (msg != WM_COMMAND) return false;
+    Command(LOWORD(wParam), HIWORD(wParam));
+    return true;
 }

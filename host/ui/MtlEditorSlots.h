@@ -8,12 +8,13 @@
 
 #include <functional>
 
-class MtlEditorSlots {
+#include "ChildDialog.h"
+
+class MtlEditorSlots : public ChildDialog {
 public:
     // The editor as a child of parent (template IDD_MTL_EDITOR) with the
     // host's slot windows moved into it; null on failure.
     HWND Create(HWND parent);
-    HWND Window() const { return hWnd; }
     // Width and height the editor needs, in pixels.
     SIZE Extent() const;
 
@@ -28,11 +29,10 @@ public:
     std::function<void(bool undoable)> onChanged;
 
 private:
-    static INT_PTR CALLBACK DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    bool Message(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void PlaceSlots();
     void Command(int id, int code);
 
-    HWND hWnd = nullptr;
     int activeSlot = 0;
     int slotsTop = 0;
 };

@@ -31,9 +31,7 @@ void SetCell(HWND list, int row, int column, const std::string& text) {
 }  // namespace
 
 HWND SceneMtlList::Create(HWND parent) {
-    hWnd = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_SCENE_MTLS), parent,
-                              DlgProc, reinterpret_cast<LPARAM>(this));
-    if (!hWnd) return nullptr;
+    if (!CreatePanel(parent, IDD_SCENE_MTLS)) return nullptr;
     HWND list = GetDlgItem(hWnd, IDC_SCENE_MTL_LIST);
     SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     AddColumn(list, 0, IDS_COLUMN_MATERIAL, 140);
@@ -71,17 +69,10 @@ void SceneMtlList::Fit() {
                client.right - top.left - top.right, client.bottom - top.top - top.bottom, TRUE);
 }
 
-INT_PTR CALLBACK SceneMtlList::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+bool SceneMtlList::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
     (void)wParam;
-    if (msg == WM_INITDIALOG) {
-        SetWindowLongPtrA(hWnd, DWLP_USER, lParam);
-        reinterpret_cast<SceneMtlList*>(lParam)->hWnd = hWnd;
-        return TRUE;
-    }
-    auto* self = reinterpret_cast<SceneMtlList*>(GetWindowLongPtrA(hWnd, DWLP_USER));
-    if (self && msg == WM_SIZE) {
-        self->Fit();
-        return TRUE;
-    }
-    return FALSE;
+    (void)lParam;
+    if (msg != WM_SIZE) return false;
+    Fit();
+    return true;
 }

@@ -6,11 +6,7 @@
 #include "StandIn.h"
 #include "UiText.h"
 
-HWND UtilitiesPanel::Create(HWND parent) {
-    hWnd = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_UTILITIES), parent,
-                              DlgProc, reinterpret_cast<LPARAM>(this));
-    return hWnd;
-}
+HWND UtilitiesPanel::Create(HWND parent) { return CreatePanel(parent, IDD_UTILITIES); }
 
 void UtilitiesPanel::Fill() {
     utilities.clear();
@@ -142,25 +138,19 @@ void UtilitiesPanel::Command(int id, int code) {
     }
 }
 
-INT_PTR CALLBACK UtilitiesPanel::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_INITDIALOG) {
-        SetWindowLongPtrA(hWnd, DWLP_USER, lParam);
-        reinterpret_cast<UtilitiesPanel*>(lParam)->hWnd = hWnd;
-        return TRUE;
-    }
-    auto* self = reinterpret_cast<UtilitiesPanel*>(GetWindowLongPtrA(hWnd, DWLP_USER));
-    if (!self) return FALSE;
+bool UtilitiesPanel::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
+    (void)lParam;
     switch (msg) {
         case WM_COMMAND:
-            self->Command(LOWORD(wParam), HIWORD(wParam));
-            return TRUE;
+            Command(LOWORD(wParam), HIWORD(wParam));
+            return true;
         case WM_VSCROLL:
-            self->Scroll(LOWORD(wParam));
-            return TRUE;
+            Scroll(LOWORD(wParam));
+            return true;
         case WM_SIZE:
-            self->LayoutPages();
-            return TRUE;
+            LayoutPages();
+            return true;
         default:
-            return FALSE;
+            return false;
     }
 }

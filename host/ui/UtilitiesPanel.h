@@ -9,18 +9,14 @@
 
 #include <vector>
 
+#include "ChildDialog.h"
 #include "ClassDesc.h"
 #include "UtilityObj.h"
 
-class UtilitiesPanel : public IUtil {
+class UtilitiesPanel : public ChildDialog, public IUtil {
 public:
-    UtilitiesPanel() = default;
-    UtilitiesPanel(const UtilitiesPanel&) = delete;
-    UtilitiesPanel& operator=(const UtilitiesPanel&) = delete;
-
     // The panel as a child of parent (template IDD_UTILITIES); null on failure.
     HWND Create(HWND parent);
-    HWND Window() const { return hWnd; }
 
     // The descriptors listed, in the order of the class directory.
     const std::vector<ClassDesc*>& Utilities() const { return utilities; }
@@ -36,12 +32,11 @@ public:
     void LayoutPages();
 
 private:
-    static INT_PTR CALLBACK DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    bool Message(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void Command(int id, int code);
     void Scroll(int request);
     void ScrollTo(int pos);
 
-    HWND hWnd = nullptr;
     std::vector<ClassDesc*> utilities;
     ClassDesc* openDesc = nullptr;
     UtilityObj* openUtility = nullptr;

@@ -242,8 +242,8 @@ TEST_F(HostUiTest, ABadFileIsRefusedWithAMessageAndTheSceneStays) {
 
 TEST_F(HostUiTest, UtilitiesPanelOpensAndClosesTheConverter) {
     HWND list = GetDlgItem(window->utilities.Window(), IDC_UTILITY_LIST);
-    EXPECT_EQ(ListBoxRows::Rows(list), (std::vector<std::string>{"Varnel 3 Material Converter",
-                                                                 "Varnel 3 Line Converter"}));
+    EXPECT_EQ(ListBoxRows::Rows(list),
+              (std::vector<std::string>{"Varnel 3 Material Converter", "Varnel 3 Line Converter"}));
 
     HWND page = OpenUtility("Varnel 3 Material Converter");
     ASSERT_NE(page, nullptr) << "BeginEditParams made the converter's page";
@@ -344,8 +344,7 @@ TEST_F(HostUiTest, SlotFilledThroughTheMaterialBrowserAsOneUndoStep) {
     SendMessageA(slotWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
     SendMessageA(slotWnd, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
     EXPECT_EQ(window->editor.ActiveSlot(), slot);
-    EXPECT_EQ(DialogDriver::ItemText(window->editor.Window(), IDC_ACTIVE_SLOT),
-              "Slot 21: (empty)");
+    EXPECT_EQ(DialogDriver::ItemText(window->editor.Window(), IDC_ACTIVE_SLOT), "Slot 21: (empty)");
 
     std::string offered = red->GetFullName().data();
     {
@@ -368,8 +367,7 @@ TEST_F(HostUiTest, SlotFilledThroughTheMaterialBrowserAsOneUndoStep) {
 
     Menu(IDM_EDIT_UNDO);
     EXPECT_EQ(ip->GetMtlSlot(slot), nullptr);
-    EXPECT_EQ(DialogDriver::ItemText(window->editor.Window(), IDC_ACTIVE_SLOT),
-              "Slot 21: (empty)");
+    EXPECT_EQ(DialogDriver::ItemText(window->editor.Window(), IDC_ACTIVE_SLOT), "Slot 21: (empty)");
     EXPECT_EQ(MaterialRow("Red Plastic")[2].find("editor slot 20"), std::string::npos);
 }
 
