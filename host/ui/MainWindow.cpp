@@ -71,8 +71,10 @@ void MainWindow::OnCompleteRedraw(void* self) { static_cast<MainWindow*>(self)->
 void MainWindow::Layout() {
     RECT client = {};
     GetClientRect(hWnd, &client);
+    // The pages' width and the panel's scroll bar beside them.
     RECT panel = {0, 0, 118, 0};
     MapDialogRect(utilities.Window(), &panel);
+    panel.right += GetSystemMetrics(SM_CXVSCROLL);
     MoveWindow(utilities.Window(), 0, 0, panel.right, client.bottom, TRUE);
     SIZE editorSize = editor.Extent();
     int right = client.right - panel.right;

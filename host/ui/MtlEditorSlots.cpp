@@ -55,7 +55,7 @@ void MtlEditorSlots::Refresh() {
     MtlBase* m = GetCOREInterface()->GetMtlSlot(activeSlot);
     std::string name = m ? m->GetName().data() : UiText(IDS_EMPTY_SLOT);
     SetDlgItemTextA(hWnd, IDC_ACTIVE_SLOT,
-                    UiText(IDS_ACTIVE_SLOT, {std::to_string(activeSlot + 1), name}).c_str());
+                    UiText(IDS_ACTIVE_SLOT, {std::to_string(activeSlot), name}).c_str());
 }
 
 void MtlEditorSlots::GetMaterial() {
@@ -82,9 +82,32 @@ void MtlEditorSlots::Command(int id, int code) {
     if (code == StandIn::MTL_SLOT_DROPPED && onChanged) onChanged(false);
 }
 
+// A frame in the gap around the active slot.
+void MtlEditorSlots::Paint() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hWnd, &ps);
+    RECT r = {};
+    GetWindowRect(StandIn::MtlSlotWindow(activeSlot), &r);
+    MapWindowPoints(nullptr, hWnd, reinterpret_cast<POINT*>(&r), 2);
+    InflateRect(&r, GAP / 2, GAP / 2);
+    HBRUSH frame = GetSysColorBrush(COLOR_HIGHLIGHT);
+    for (int i = 0; i < GAP / 2; ++i) {
+        FrameRect(dc, &r, frame);
+        InflateRect(&r, -1, -1);
+    }
+    EndPaint(hWnd, &ps);
+}
+
 bool MtlEditorSlots::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
     (void)lParam;
-    if (msg != WM_COMMAND) return false;
-    Command(LOWORD(wParam), HIWORD(wParam));
-    return true;
+    switch (msg) {
+        case WM_COMMAND:
+            Command(LOWORD(wParam), HIWORD(wParam));
+            return true;
+        case WM_PAINT:
+            Paint();
+            return true;
+        default:
+            return false;
+    }
 }

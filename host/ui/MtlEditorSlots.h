@@ -31,6 +31,7 @@ public:
 private:
     bool Message(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void PlaceSlots();
+    void Paint();
     void Command(int id, int code);
 
     int activeSlot = 0;

@@ -344,7 +344,7 @@ TEST_F(HostUiTest, SlotFilledThroughTheMaterialBrowserAsOneUndoStep) {
     SendMessageA(slotWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
     SendMessageA(slotWnd, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
     EXPECT_EQ(window->editor.ActiveSlot(), slot);
-    EXPECT_EQ(DialogDriver::ItemText(window->editor.Window(), IDC_ACTIVE_SLOT), "Slot 21: (empty)");
+    EXPECT_EQ(DialogDriver::ItemText(window->editor.Window(), IDC_ACTIVE_SLOT), "Slot 20: (empty)");
 
     std::string offered = red->GetFullName().data();
     {
@@ -361,13 +361,13 @@ TEST_F(HostUiTest, SlotFilledThroughTheMaterialBrowserAsOneUndoStep) {
     }
     EXPECT_EQ(ip->GetMtlSlot(slot), red);
     EXPECT_EQ(DialogDriver::ItemText(window->editor.Window(), IDC_ACTIVE_SLOT),
-              "Slot 21: Red Plastic");
+              "Slot 20: Red Plastic");
     EXPECT_NE(MaterialRow("Red Plastic")[2].find("editor slot 20"), std::string::npos);
     EXPECT_EQ(EditItem(IDM_EDIT_UNDO), (Item{"&Undo Put Material to Slot\tCtrl+Z", true}));
 
     Menu(IDM_EDIT_UNDO);
     EXPECT_EQ(ip->GetMtlSlot(slot), nullptr);
-    EXPECT_EQ(DialogDriver::ItemText(window->editor.Window(), IDC_ACTIVE_SLOT), "Slot 21: (empty)");
+    EXPECT_EQ(DialogDriver::ItemText(window->editor.Window(), IDC_ACTIVE_SLOT), "Slot 20: (empty)");
     EXPECT_EQ(MaterialRow("Red Plastic")[2].find("editor slot 20"), std::string::npos);
 }
 
