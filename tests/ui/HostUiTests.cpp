@@ -301,19 +301,50 @@ TEST_F(HostUiTest, ConversionThroughThePanelIsUndoneAndRedoneFromTheEditMenu) {
     EXPECT_EQ(MaterialRow("Red Plastic"), converted);
     EXPECT_EQ(EditItem(IDM_EDIT_UNDO), (Item{"&Undo Varnel 3 Convert\tCtrl+Z", true}));
     EXPECT_EQ(EditItem(IDM_EDIT_REDO), (Item{"&Redo\tCtrl+Y", false}));
+}
 
-    // Unsaved: closing asks, and Cancel keeps the window.
-    std::string question;
-    {
-        DialogDriver driver;
-        driver.Then([&](HWND box) {
-            question = DialogDriver::MessageText(box);
-            DialogDriver::Click(box, IDCANCEL);
-        });
-        Menu(IDM_FILE_EXIT);
+TEST_F(HostUiTest, UnsavedChangesAreAskedAboutBeforeTheSceneGoes) {
+    struct Row {
+        const char* name;
+        int command;
+        int answer;
+        bool saved;
+        bool closed;
+    } rows[] = {
+        {"Exit, Yes", IDM_FILE_EXIT, IDYES, true, true},
+        {"Exit, No", IDM_FILE_EXIT, IDNO, false, true},
+        {"Exit, Cancel", IDM_FILE_EXIT, IDCANCEL, false, false},
+        {"Open, Cancel", IDM_FILE_OPEN, IDCANCEL, false, false},
+    };
+    const std::string original = ReadAll(SAMPLE);
+    const std::string copy = OutFile("hostui-unsaved.json");
+    for (const Row& row : rows) {
+        WriteAll(copy, original);
+        if (!window) {
+            window = std::make_unique<MainWindow>();
+            ASSERT_TRUE(window->Create()) << row.name;
+        }
+        ASSERT_TRUE(window->OpenScene(copy)) << row.name;
+        EXPECT_EQ(Title(), "hostui-unsaved.json - Varnel 3 Host") << row.name;
+        // A drop on an editor slot: a change without an undo step.
+        StandIn::DragAndDrop(StandIn::MtlSlotWindow(0), StandIn::MtlSlotWindow(20));
+        EXPECT_EQ(Title(), "hostui-unsaved.json* - Varnel 3 Host") << row.name;
+
+        std::string question;
+        {
+            DialogDriver driver;
+            driver.Then([&](HWND box) {
+                question = DialogDriver::MessageText(box);
+                DialogDriver::Click(box, row.answer);
+            });
+            Menu(row.command);
+            EXPECT_EQ(driver.DialogsSeen(), 1) << row.name;
+        }
+        EXPECT_EQ(question, "Save the changes to hostui-unsaved.json?") << row.name;
+        EXPECT_EQ(ReadAll(copy) != original, row.saved) << row.name;
+        EXPECT_EQ(IsWindow(window->Window()) == FALSE, row.closed) << row.name;
+        if (row.closed) window.reset();
     }
-    EXPECT_EQ(question, "Save the changes to sample-scene.json?");
-    EXPECT_TRUE(IsWindow(window->Window()));
 }
 
 TEST_F(HostUiTest, MaterialDraggedFromAnEditorSlotBecomesTheReference) {
