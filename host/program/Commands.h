@@ -26,6 +26,10 @@ bool ReadScene(const std::string& scene);
 // out (complete or not at all; nothing when out is empty) and answers EXIT_OK,
 // or EXIT_FAILED after telling why.
 int FinishAndWrite(const std::string& out);
+// The same for a window: false with the reasons in error (one a line) when the
+// host recorded misuses of its SDK (misused set; nothing written) or the
+// scene could not be written.
+bool WriteTrustedScene(const std::string& out, std::string& error, bool& misused);
 
 int RunInfo(const std::string& scene);
 

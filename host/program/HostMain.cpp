@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "Commands.h"
+#include "HostUi.h"
 #include "OutsideClasses.h"
 #include "PluginFolder.h"
 #include "StandIn.h"
@@ -103,6 +104,13 @@ int main(int argc, char** argv) {
         ->add_option("--report", lines.report, "Write the report as JSON to FILE (- for stdout)")
         ->type_name("FILE");
 
+    std::string uiScene;
+    CLI::App* ui =
+        app.add_subcommand("ui",
+                           "Opens the host's main window (needs a display): menu, Utilities panel, "
+                           "material editor, the scene's materials");
+    ui->add_option("SCENE", uiScene, "Scene file to open (none: an empty scene)");
+
     try {
         app.parse(argc, argv);
         if (convert->parsed() && !conv.dryRun && conv.out.empty())
@@ -120,6 +128,7 @@ int main(int argc, char** argv) {
         if (info->parsed()) return RunInfo(infoScene);
         if (save->parsed()) return RunSave(saveScene, saveOut);
         if (convert->parsed()) return RunConvert(conv);
+        if (ui->parsed()) return RunUi(uiScene);
         return RunConvertLines(lines);
     });
 }

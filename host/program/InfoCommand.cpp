@@ -9,20 +9,6 @@
 
 namespace {
 
-std::string Join(const std::vector<std::string>& parts) {
-    std::string s;
-    for (const std::string& p : parts) s += (s.empty() ? "" : ", ") + p;
-    return s;
-}
-
-// The class of a material, with its shader's for those that have one.
-std::string MaterialClass(Mtl* m) {
-    std::string cls = ClassNameOf(m);
-    if (auto* std2 = dynamic_cast<StdMat2*>(m))
-        if (Shader* shader = std2->GetShader()) cls += " (" + ClassNameOf(shader) + ")";
-    return cls;
-}
-
 // Every object the scene holds, by class: through the references of the
 // nodes, the editor slots and the render effects.
 std::map<std::string, int> CountClasses() {
@@ -63,7 +49,7 @@ int RunInfo(const std::string& scene) {
     std::vector<SceneMaterial> materials = CollectSceneMaterials();
     TextRows rows;
     for (const SceneMaterial& m : materials)
-        rows.push_back({m.mtl->GetName().data(), MaterialClass(m.mtl), Join(m.places)});
+        rows.push_back({m.mtl->GetName().data(), MaterialClassText(m.mtl), PlacesText(m)});
     std::printf("Materials (%d):\n%s", static_cast<int>(materials.size()),
                 FormatTable(rows, false, 2).c_str());
 

@@ -83,3 +83,16 @@ std::string ClassNameOf(ReferenceTarget* t) {
     t->GetClassName(s);
     return s.data();
 }
+
+std::string MaterialClassText(Mtl* m) {
+    std::string cls = ClassNameOf(m);
+    if (auto* std2 = dynamic_cast<StdMat2*>(m))
+        if (Shader* shader = std2->GetShader()) cls += " (" + ClassNameOf(shader) + ")";
+    return cls;
+}
+
+std::string PlacesText(const SceneMaterial& m) {
+    std::string s;
+    for (const std::string& p : m.places) s += (s.empty() ? "" : ", ") + p;
+    return s;
+}

@@ -28,3 +28,8 @@ std::vector<Mtl*> FindMaterialsByName(const std::vector<SceneMaterial>& all,
 // The class name as its module registers it ("Varnel 3 Material"), else the
 // object's own.
 std::string ClassNameOf(ReferenceTarget* t);
+// The class of a material, with its shader's for those that have one
+// ("Standard (Blinn)").
+std::string MaterialClassText(Mtl* m);
+// The places of m, joined by ", ".
+std::string PlacesText(const SceneMaterial& m);

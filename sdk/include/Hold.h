@@ -51,6 +51,12 @@ public:
     int NumRedoSteps() const { return static_cast<int>(redoSteps.size()); }
     // Name of the undo step counted from the newest (0).
     CStr UndoStepName(int fromNewest) const;
+    // Name of the step that Redo would run next (0), and so on.
+    CStr RedoStepName(int fromNewest) const;
+    // Where the scene stands in its undo history: a number of the newest undo
+    // step, 0 when there is none. Each accepted step gets a number of its own,
+    // so an editor can tell whether the scene is still the one it saved.
+    unsigned long long HistoryMark() const;
     // Number of records in the undo step counted from the newest.
     int UndoStepSize(int fromNewest) const;
     // Records of the hold being built (for inspection).
@@ -64,6 +70,7 @@ private:
     struct Step {
         CStr name;
         std::vector<RestoreObj*> records;
+        unsigned long long mark = 0;
     };
     static void DeleteRecords(std::vector<RestoreObj*>& records);
 
@@ -74,6 +81,7 @@ private:
     std::vector<size_t> marks;  // start of each nested Begin in pending
     std::vector<Step> undoSteps;
     std::vector<Step> redoSteps;
+    unsigned long long lastMark = 0;  // never reset
 };
 
 extern SDKAPI Hold theHold;

@@ -91,6 +91,10 @@ namespace StandIn {
 
 // Complete viewport redraws asked for since the host started.
 SDKAPI int CompleteRedrawCount();
+// The host program's views follow the scene: handler(param) runs after every
+// complete redraw, which is how a plug-in says that it changed the scene.
+// Null takes the handler away; a host reset keeps it.
+SDKAPI void SetCompleteRedrawHandler(void (*handler)(void* param), void* param);
 
 // The progress bar. With n > 0 the user cancels during the n-th ProgressUpdate
 // from now on (GetCancel answers TRUE from then on); 0 never cancels.
@@ -107,6 +111,11 @@ SDKAPI int ActiveTextureCount();
 
 #if defined(_WIN32)
 namespace StandIn {
+
+// The host program's own main window and the panel in it where the
+// Utilities panel's rollup pages go; GetMAXHWnd answers main from then on.
+// Null (or a window that is gone) brings back the stand-in's hidden ones.
+SDKAPI void SetMainWindow(HWND main, HWND commandPanel);
 
 // The rollup pages of the Utilities panel, in the order they were added.
 SDKAPI int NumRollupPages();
@@ -135,8 +144,15 @@ SDKAPI void UnloadPluginModule(HMODULE module);
 SDKAPI std::vector<int> NotificationCodesOfModule(HMODULE module);
 
 // The material editor's sample slots as the host shows them: one window per
-// slot, a source and a target of drag and drop.
+// slot, a source and a target of drag and drop, showing the name of what it
+// holds. They are made in the main window; the host may move them into a
+// window of its own (SetParent). Each tells its parent of a click and of a
+// drop through WM_COMMAND: control ID MTL_SLOT_FIRST_ID + slot, code
+// MTL_SLOT_CLICKED or MTL_SLOT_DROPPED.
 SDKAPI HWND MtlSlotWindow(int slot);
+const int MTL_SLOT_FIRST_ID = 0x6000;
+const WORD MTL_SLOT_CLICKED = 0;
+const WORD MTL_SLOT_DROPPED = 1;
 
 // Drags with the mouse from the middle of window from to the middle of window
 // to, through the messages a user's drag sends: button down on from, a move

@@ -52,6 +52,7 @@ void Hold::Accept(const char* name) {
     redoSteps.clear();
     Step step;
     step.name = name ? name : "";
+    step.mark = ++lastMark;
     step.records.swap(pending);
     undoSteps.push_back(std::move(step));
 }
@@ -113,6 +114,15 @@ BOOL Hold::Redo() {
 CStr Hold::UndoStepName(int fromNewest) const {
     int i = NumUndoSteps() - 1 - fromNewest;
     return i >= 0 && i < NumUndoSteps() ? undoSteps[static_cast<size_t>(i)].name : CStr();
+}
+
+CStr Hold::RedoStepName(int fromNewest) const {
+    int i = NumRedoSteps() - 1 - fromNewest;
+    return i >= 0 && i < NumRedoSteps() ? redoSteps[static_cast<size_t>(i)].name : CStr();
+}
+
+unsigned long long Hold::HistoryMark() const {
+    return undoSteps.empty() ? 0 : undoSteps.back().mark;
 }
 
 int Hold::UndoStepSize(int fromNewest) const {

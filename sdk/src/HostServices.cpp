@@ -32,6 +32,17 @@ ServiceState& Services() {
     return *state;
 }
 
+// The host program's, not the scene's: kept across resets.
+struct Handler {
+    void (*handler)(void*) = nullptr;
+    void* param = nullptr;
+};
+
+Handler& RedrawHandler() {
+    static Handler h;
+    return h;
+}
+
 }  // namespace
 
 #if defined(_WIN32)
@@ -79,6 +90,7 @@ void Interface::DeActivateTexture(MtlBase* tx, Mtl* mtl, int subNum) {
 void Interface::ForceCompleteRedraw(BOOL doDisabled) {
     (void)doDisabled;
     ++Services().completeRedraws;
+    if (RedrawHandler().handler) RedrawHandler().handler(RedrawHandler().param);
 }
 
 BOOL Interface::ProgressStart(const char* title, BOOL dispBar, LPTHREAD_START_ROUTINE fn,
@@ -122,6 +134,10 @@ void Interface::SetCancel(BOOL sw) { Services().cancelled = sw != FALSE; }
 namespace StandIn {
 
 int CompleteRedrawCount() { return Services().completeRedraws; }
+
+void SetCompleteRedrawHandler(void (*handler)(void* param), void* param) {
+    RedrawHandler() = Handler{handler, param};
+}
 
 void CancelProgressAfterUpdates(int n) { Services().cancelAfter = n > 0 ? n : 0; }
 

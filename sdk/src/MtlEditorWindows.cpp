@@ -1,6 +1,6 @@
 // The material editor's sample slots as windows of the host's main window:
-// each shows what its slot holds and takes part in drag and drop, so a
-// material can be dragged from a slot onto a plug-in's button and back.
+// each shows the name of what its slot holds and takes part in drag and drop,
+// so a material can be dragged from a slot onto a plug-in's button and back.
 #include <windows.h>
 
 #include "CoreInterface.h"
@@ -15,6 +15,11 @@ const int SLOT_SIZE = 64;
 const int SLOT_GAP = 6;
 // Right of the command panel, so that no slot lies over a rollup page.
 const int SLOTS_LEFT = 240;
+
+void NotifyParent(HWND hwnd, WORD code) {
+    SendMessageA(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), code),
+                 reinterpret_cast<LPARAM>(hwnd));
+}
 
 bool IsMtlOrMap(ReferenceTarget* t) {
     SClass_ID sc = t ? t->SuperClassID() : 0;
@@ -46,13 +51,14 @@ public:
     }
     void Drop(ReferenceTarget* dropThis, HWND hwnd, POINT p, SClass_ID type, DADMgr* srcMgr,
               BOOL bSrcClone) override {
-        (void)hwnd;
         (void)p;
         (void)type;
         (void)srcMgr;
         (void)bSrcClone;
-        if (IsMtlOrMap(dropThis))
-            GetCOREInterface()->PutMtlToMtlEditor(static_cast<MtlBase*>(dropThis), slot);
+        if (!IsMtlOrMap(dropThis)) return;
+        GetCOREInterface()->PutMtlToMtlEditor(static_cast<MtlBase*>(dropThis), slot);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        NotifyParent(hwnd, StandIn::MTL_SLOT_DROPPED);
     }
 };
 
@@ -66,12 +72,35 @@ SlotWindows& Slots() {
     return *slots;
 }
 
+void PaintSlot(HWND hWnd) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hWnd, &ps);
+    RECT r = {};
+    GetClientRect(hWnd, &r);
+    FillRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));
+    DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT);
+    int slot = GetDlgCtrlID(hWnd) - StandIn::MTL_SLOT_FIRST_ID;
+    if (MtlBase* m = GetCOREInterface()->GetMtlSlot(slot)) {
+        InflateRect(&r, -3, -3);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        HGDIOBJ font = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+        DrawTextA(dc, m->GetName().data(), -1, &r,
+                  DT_CENTER | DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX);
+        SelectObject(dc, font);
+    }
+    EndPaint(hWnd, &ps);
+}
+
 LRESULT CALLBACK SlotProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_LBUTTONDOWN:
         case WM_MOUSEMOVE:
         case WM_LBUTTONUP:
-            RunDragMouse(hWnd, msg, lParam);
+            if (RunDragMouse(hWnd, msg, lParam)) NotifyParent(hWnd, StandIn::MTL_SLOT_CLICKED);
+            return 0;
+        case WM_PAINT:
+            PaintSlot(hWnd);
             return 0;
         default:
             return DefWindowProcA(hWnd, msg, wParam, lParam);
@@ -92,8 +121,10 @@ void EnsureSlotWindows() {
     for (int i = 0; i < NUM_MTL_SLOTS; ++i) {
         int x = SLOTS_LEFT + (i % SLOT_COLUMNS) * (SLOT_SIZE + SLOT_GAP);
         int y = SLOT_GAP + (i / SLOT_COLUMNS) * (SLOT_SIZE + SLOT_GAP);
-        s.windows[i] = CreateWindowExA(0, SLOT_CLASS, "", WS_CHILD | WS_VISIBLE, x, y, SLOT_SIZE,
-                                       SLOT_SIZE, main, nullptr, hInst, nullptr);
+        s.windows[i] = CreateWindowExA(
+            0, SLOT_CLASS, "", WS_CHILD | WS_VISIBLE, x, y, SLOT_SIZE, SLOT_SIZE, main,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(StandIn::MTL_SLOT_FIRST_ID + i)), hInst,
+            nullptr);
         s.managers[i].slot = i;
         SetWindowDADMgr(s.windows[i], &s.managers[i]);
     }

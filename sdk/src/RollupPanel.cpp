@@ -18,8 +18,12 @@ struct RollupPage {
 };
 
 struct PanelState {
+    // The stand-in's own hidden windows, made on first use.
     HWND mainWnd = nullptr;
     HWND utilityPanel = nullptr;
+    // The host program's, when it has given them (SetMainWindow).
+    HWND programMain = nullptr;
+    HWND programPanel = nullptr;
     std::vector<RollupPage> pages;
     bool failNextPage = false;
 };
@@ -65,6 +69,23 @@ void EnsureWindows() {
                                      600, p.mainWnd, nullptr, hInst, nullptr);
 }
 
+bool ProgramWindows() {
+    PanelState& p = Panel();
+    return p.programMain && IsWindow(p.programMain) && p.programPanel && IsWindow(p.programPanel);
+}
+
+HWND MainWindow() {
+    if (ProgramWindows()) return Panel().programMain;
+    EnsureWindows();
+    return Panel().mainWnd;
+}
+
+HWND CommandPanel() {
+    if (ProgramWindows()) return Panel().programPanel;
+    EnsureWindows();
+    return Panel().utilityPanel;
+}
+
 }  // namespace
 
 void ResetRollupPages() {
@@ -76,20 +97,16 @@ void ResetRollupPages() {
     }
 }
 
-HWND Interface::GetMAXHWnd() {
-    EnsureWindows();
-    return Panel().mainWnd;
-}
+HWND Interface::GetMAXHWnd() { return MainWindow(); }
 
 HWND Interface::AddRollupPage(HINSTANCE hInst, const char* dlgTemplate, DLGPROC dlgProc,
                               const char* title, LPARAM param, DWORD flags, int category) {
     (void)flags;
-    EnsureWindows();
     if (Panel().failNextPage) {
         Panel().failNextPage = false;
         return nullptr;
     }
-    HWND page = CreateDialogParamA(hInst, dlgTemplate, Panel().utilityPanel, dlgProc, param);
+    HWND page = CreateDialogParamA(hInst, dlgTemplate, CommandPanel(), dlgProc, param);
     if (!page) {
         Report("AddRollupPage(\"%s\"): the dialog could not be created (error %lu)",
                title ? title : "", static_cast<unsigned long>(GetLastError()));
@@ -112,6 +129,11 @@ void Interface::DeleteRollupPage(HWND hRollup) {
 }
 
 namespace StandIn {
+
+void SetMainWindow(HWND main, HWND commandPanel) {
+    Panel().programMain = main;
+    Panel().programPanel = commandPanel;
+}
 
 void FailNextRollupPage() { Panel().failNextPage = true; }
 

@@ -273,6 +273,11 @@ TEST_F(HostProgram, BadInputIsRefusedWithoutOutput) {
             EXPECT_FALSE(Exists(out)) << row.name << ", " << command;
             EXPECT_FALSE(Exists(out + ".tmp")) << row.name << ", " << command;
         }
+        // The windows do not open on a scene that cannot be read.
+        HostRun ui = Host("ui \"" + scene + "\"");
+        EXPECT_EQ(ui.exitCode, 1) << row.name << ", ui";
+        for (const std::string& part : row.expected)
+            EXPECT_TRUE(Has(ui.err, part)) << row.name << ", ui";
     }
 }
 

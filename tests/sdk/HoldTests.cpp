@@ -44,6 +44,40 @@ TEST_F(HoldTest, AcceptedRecordsFormOneNamedStepUndoneInReverseAndRedoneInOrder)
     EXPECT_EQ(journal, (std::vector<std::string>{"undo b", "undo a", "redo a", "redo b"}));
 }
 
+TEST_F(HoldTest, StepsAreNamedForTheEditMenuAndMarkedWhereTheSceneStands) {
+    std::vector<std::string> journal;
+    EXPECT_EQ(theHold.HistoryMark(), 0u);
+    auto step = [&](const char* name) {
+        theHold.Begin();
+        theHold.Put(new JournalRestore(journal, name));
+        theHold.Accept(name);
+    };
+    step("First");
+    unsigned long long first = theHold.HistoryMark();
+    step("Second");
+    unsigned long long second = theHold.HistoryMark();
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(second, first);
+
+    ASSERT_TRUE(theHold.Undo());
+    EXPECT_EQ(theHold.HistoryMark(), first);
+    EXPECT_STREQ(theHold.UndoStepName(0).data(), "First");
+    EXPECT_STREQ(theHold.RedoStepName(0).data(), "Second");
+    ASSERT_TRUE(theHold.Undo());
+    EXPECT_EQ(theHold.HistoryMark(), 0u);
+    EXPECT_STREQ(theHold.RedoStepName(0).data(), "First");
+    EXPECT_STREQ(theHold.RedoStepName(1).data(), "Second");
+    EXPECT_STREQ(theHold.RedoStepName(2).data(), "");
+    ASSERT_TRUE(theHold.Redo());
+    EXPECT_EQ(theHold.HistoryMark(), first);
+
+    // Another step where Second was undone is another scene.
+    step("Third");
+    EXPECT_NE(theHold.HistoryMark(), second);
+    EXPECT_NE(theHold.HistoryMark(), first);
+    EXPECT_EQ(theHold.NumRedoSteps(), 0);
+}
+
 TEST_F(HoldTest, NestedHoldJoinsTheOuterOneAndAnEmptyHoldMakesNoStep) {
     std::vector<std::string> journal;
     theHold.Begin();

@@ -155,6 +155,16 @@ TEST_F(HostServicesTest, CompleteRedrawsAreCounted) {
     EXPECT_EQ(StandIn::CompleteRedrawCount(), before + 2);
 }
 
+TEST_F(HostServicesTest, CompleteRedrawTellsTheHostProgramUntilItLetsGo) {
+    int calls = 0;
+    StandIn::SetCompleteRedrawHandler([](void* n) { ++*static_cast<int*>(n); }, &calls);
+    ip->ForceCompleteRedraw();
+    EXPECT_EQ(calls, 1);
+    StandIn::SetCompleteRedrawHandler(nullptr, nullptr);
+    ip->ForceCompleteRedraw();
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(HostServicesTest, CoreInterface7IsTheCoreInterface) {
     EXPECT_EQ(static_cast<Interface*>(GetCOREInterface7()), GetCOREInterface());
 }

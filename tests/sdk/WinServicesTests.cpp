@@ -1,8 +1,12 @@
 // Host services that take windows: custom controls, rollup pages, centring.
 #include <windows.h>
 
+#include <vector>
+
 #include "CustCont.h"
 #include "HostTest.h"
+#include "SceneBuilder.h"
+#include "StdMtl.h"
 #include "WinUtil.h"
 
 namespace {
@@ -95,6 +99,51 @@ TEST_F(WinServicesTest, SystemControlsAreNotCustomControls) {
 TEST_F(WinServicesTest, DeletingAnUnknownPageIsReported) {
     ip->DeleteRollupPage(ip->GetMAXHWnd());
     EXPECT_TRUE(TookDiagnostic("is not a rollup page"));
+}
+
+// The WM_COMMAND words a window of the host program received.
+std::vector<WPARAM> commands;
+
+LRESULT CALLBACK RecordCommands(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_COMMAND) commands.push_back(wParam);
+    return DefWindowProcA(hWnd, msg, wParam, lParam);
+}
+
+TEST_F(WinServicesTest, HostProgramWindowsAndEditorSlotsThatTellTheirParent) {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = RecordCommands;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "Vrn3TestProgramWindow";
+    RegisterClassA(&wc);
+    HWND main = CreateWindowExA(0, wc.lpszClassName, "", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600,
+                                nullptr, nullptr, wc.hInstance, nullptr);
+    HWND panel = CreateWindowExA(0, wc.lpszClassName, "", WS_CHILD, 0, 0, 200, 600, main, nullptr,
+                                 wc.hInstance, nullptr);
+    HWND own = ip->GetMAXHWnd();
+    StandIn::SetMainWindow(main, panel);
+    EXPECT_EQ(ip->GetMAXHWnd(), main);
+
+    StdMtl* m = Scene::Standard("dragged");
+    Scene::Slot(0, m);
+    HWND from = StandIn::MtlSlotWindow(0);
+    HWND to = StandIn::MtlSlotWindow(2);
+    SetParent(from, main);
+    SetParent(to, main);
+    MoveWindow(to, 300, 0, 64, 64, FALSE);
+    commands.clear();
+    SendMessageA(to, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageA(to, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    StandIn::DragAndDrop(from, to);
+    EXPECT_EQ(ip->GetMtlSlot(2), static_cast<MtlBase*>(m));
+    EXPECT_EQ(commands,
+              (std::vector<WPARAM>{
+                  MAKEWPARAM(StandIn::MTL_SLOT_FIRST_ID + 2, StandIn::MTL_SLOT_CLICKED),
+                  MAKEWPARAM(StandIn::MTL_SLOT_FIRST_ID + 2, StandIn::MTL_SLOT_DROPPED)}));
+
+    // Gone with the program's window, the stand-in's own come back.
+    DestroyWindow(main);
+    EXPECT_EQ(ip->GetMAXHWnd(), own);
+    StandIn::SetMainWindow(nullptr, nullptr);
 }
 
 TEST_F(WinServicesTest, CenterWindowCentresOverTheParent) {
