@@ -103,6 +103,16 @@ int main(int argc, char** argv) {
         ->add_option("--report", lines.report, "Write the report as JSON to FILE (- for stdout)")
         ->type_name("FILE");
 
+    ScreenshotArgs shots;
+    CLI::App* screenshot = app.add_subcommand(
+        "screenshot", "Pictures (PNG) and layouts (JSON) of the converter's panels and dialogs");
+    screenshot->add_option("--edition", shots.edition, "The converter module's edition")
+        ->check(CLI::IsMember({"en", "ja"}));
+    screenshot->add_option("--out", shots.out, "Folder of the pictures")->required();
+    screenshot->add_option("SCENE", shots.only,
+                           "One picture: material-converter, confirm, select-flat, "
+                           "select-subtree, line-converter or not-loaded (default: all)");
+
     try {
         app.parse(argc, argv);
         if (convert->parsed() && !conv.dryRun && conv.out.empty())
@@ -115,6 +125,7 @@ int main(int argc, char** argv) {
         return EXIT_USAGE;
     }
     if (noSuffix) lines.suffix.clear();
+    if (screenshot->parsed()) return RunScreenshot(pluginDir, shots);
 
     return WithPlugins(pluginDir, [&] {
         if (info->parsed()) return RunInfo(infoScene);
