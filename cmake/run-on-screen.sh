@@ -4,8 +4,10 @@
 # a virtual desktop, Wine's fonts and the Japanese fonts as in the test
 # prefix; made by cmake/run-wine-tests.sh --prefix-only --screen).
 #
-#   cmake/run-on-screen.sh <windows build dir> <program> [arguments...]
+#   cmake/run-on-screen.sh [--locale LOCALE] <windows build dir> <program> [arguments...]
 #
+# --locale gives Wine's processes the system locale (LANG and LC_ALL), as
+# ja_JP.UTF-8 gives a Japanese system with code page 932.
 # For programs that draw and read the screen (pictures of dialogs, checks of
 # what the screen shows); the tests' own prefix has no display at all. The
 # session is the program's alone: its Wine server and X server end with it.
@@ -17,7 +19,14 @@ die() {
     exit 1
 }
 
-[[ $# -ge 2 ]] || die "usage: $0 <windows build dir> <program> [arguments...]"
+wine=(wine)
+if [[ ${1-} == --locale ]]; then
+    [[ $# -ge 2 ]] || die "--locale needs a locale"
+    # Only for Wine: the shell need not know the locale.
+    wine=(env "LANG=$2" "LC_ALL=$2" wine)
+    shift 2
+fi
+[[ $# -ge 2 ]] || die "usage: $0 [--locale LOCALE] <windows build dir> <program> [arguments...]"
 build_dir=$(cd "$1" && pwd)
 shift
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -74,7 +83,7 @@ wineserver -k 2>/dev/null || true
 wineserver -p
 # The first Wine process starts Wine's services, which keep the descriptors
 # they inherit: they get the keepalive's files, not the caller's pipes.
-wine "$keepalive_exe" >"$session_dir/keepalive.out" 2>/dev/null &
+"${wine[@]}" "$keepalive_exe" >"$session_dir/keepalive.out" 2>/dev/null &
 keepalive_pid=$!
 for ((tenths = 0; tenths < 600; tenths++)); do
     grep -q '^ready' "$session_dir/keepalive.out" 2>/dev/null && break
@@ -84,5 +93,5 @@ done
 grep -q '^ready' "$session_dir/keepalive.out" 2>/dev/null || die "keepalive.exe was not ready within 60 s"
 
 status=0
-wine "$@" || status=$?
+"${wine[@]}" "$@" || status=$?
 exit "$status"
