@@ -23,6 +23,8 @@ readonly required_packages=(
     fonts-ipafont-gothic
     # Wine's own fonts (MS Sans Serif among them), put into the Wine prefix.
     fonts-wine
+    # A virtual X screen for the test of the dialogs as the screen shows them.
+    xvfb
     g++-mingw-w64-x86-64-posix
     binutils-mingw-w64-x86-64
     wine64
