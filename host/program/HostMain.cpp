@@ -8,6 +8,7 @@
 #include "Commands.h"
 #include "OutsideClasses.h"
 #include "PluginFolder.h"
+#include "ShotScenes.h"
 #include "StandIn.h"
 
 namespace {
@@ -109,9 +110,11 @@ int main(int argc, char** argv) {
     screenshot->add_option("--edition", shots.edition, "The converter module's edition")
         ->check(CLI::IsMember({"en", "ja"}));
     screenshot->add_option("--out", shots.out, "Folder of the pictures")->required();
-    screenshot->add_option("SCENE", shots.only,
-                           "One picture: material-converter, confirm, select-flat, "
-                           "select-subtree, line-converter or not-loaded (default: all)");
+    screenshot
+        ->add_option("SCENE", shots.only,
+                     "One picture: material-converter, confirm, select-flat, "
+                     "select-subtree, line-converter or not-loaded (default: all)")
+        ->check(CLI::IsMember(ShotNames()));
 
     try {
         app.parse(argc, argv);
