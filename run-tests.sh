@@ -15,6 +15,8 @@ readonly required_packages=(
     googletest
     libgtest-dev
     libbenchmark-dev
+    # The native test of the screenshots' PNG writer reads its files with zlib.
+    zlib1g-dev
     # Scene files of the host program (header-only; the cross build uses it too).
     nlohmann-json3-dev
     # The host program's command line (header-only; the cross build uses it too).
