@@ -39,7 +39,9 @@ int RunScreenshot(const std::string& pluginDir, const ScreenshotArgs& args) {
     auto shown = [&](const Shot& shot) {
         WindowLayout layout = ReadLayout(shot.window);
         Picture picture;
-        std::string base = args.out + "\\" + shot.name, error;
+        // The separator the folder was given with (Wine takes both).
+        const char* separator = args.out.find('/') != std::string::npos ? "/" : "\\";
+        std::string base = args.out + separator + shot.name, error;
         if (!Screen::Capture(layout.window, picture)) {
             failures.push_back(shot.name + ": the screen cannot be read (is a display set?)");
             return;
