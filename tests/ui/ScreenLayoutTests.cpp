@@ -5,9 +5,14 @@
 // the check finds what it looks for.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "Commands.h"
 #include "FaultyLayout.h"
 #include "ScreenCapture.h"
 #include "ScreenLayoutCheck.h"
@@ -63,6 +68,57 @@ TEST(ScreenLayout, JapanesePanelsAndDialogs) {
     ASSERT_EQ(GetACP(), 932u) << "the Japanese edition is shown on a Japanese system "
                                  "(run with the locale ja_JP.UTF-8)";
     CheckEdition("ja", "MS UI Gothic", {0, 0});
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+uint32_t BigEndian(const std::string& s, size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
+    return v;
+}
+
+TEST(ScreenLayout, TheCommandWritesAPictureAndItsLayout) {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(sizeof temp, temp);
+    ScreenshotArgs args;
+    args.out = std::string(temp) + "vrn3-screen-layout-tests";
+    args.only = "confirm";
+    const std::string png = args.out + "\\confirm.png", json = args.out + "\\confirm.json";
+    DeleteFileA(png.c_str());
+    DeleteFileA(json.c_str());
+    ASSERT_EQ(RunScreenshot("", args), EXIT_OK);
+
+    nlohmann::json layout = nlohmann::json::parse(ReadAll(json), nullptr, false);
+    ASSERT_FALSE(layout.is_discarded()) << json;
+    EXPECT_EQ(layout["template"], IDD_CONFIRM);
+    EXPECT_EQ(layout["edition"], "en");
+    EXPECT_EQ(layout["font"], "MS Sans Serif");
+    EXPECT_EQ(layout["baseUnits"], (nlohmann::json{{"x", 6}, {"y", 13}}));
+    // The template's controls, the OK button at 26, 28, 43 x 13 dialog units.
+    ASSERT_EQ(layout["controls"].size(), 3u);
+    EXPECT_EQ(layout["controls"][0]["text"], "Proceed with convert?");
+    EXPECT_EQ(layout["controls"][1]["id"], IDOK);
+    EXPECT_EQ(layout["controls"][1]["class"], "Button");
+    EXPECT_EQ(layout["controls"][1]["rect"],
+              (nlohmann::json{{"x", 39}, {"y", 46}, {"width", 65}, {"height", 21}}));
+    // Inside the frame and below the caption bar.
+    EXPECT_GT(layout["clientOrigin"]["x"].get<int>(), 0);
+    EXPECT_GT(layout["clientOrigin"]["y"].get<int>(), layout["clientOrigin"]["x"].get<int>());
+
+    // A PNG file of the window's size.
+    std::string file = ReadAll(png);
+    ASSERT_GT(file.size(), 33u);
+    EXPECT_EQ(file.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(file.substr(12, 4), "IHDR");
+    EXPECT_EQ(BigEndian(file, 16), layout["window"]["width"].get<uint32_t>());
+    EXPECT_EQ(BigEndian(file, 20), layout["window"]["height"].get<uint32_t>());
+    DeleteFileA(png.c_str());
+    DeleteFileA(json.c_str());
+    RemoveDirectoryA(args.out.c_str());
 }
 
 INT_PTR CALLBACK NoDlgProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
