@@ -15,6 +15,8 @@ readonly required_packages=(
     googletest
     libgtest-dev
     libbenchmark-dev
+    # The native test of the screenshots' PNG writer reads its files with zlib.
+    zlib1g-dev
     # Scene files of the host program (header-only; the cross build uses it too).
     nlohmann-json3-dev
     # The host program's command line (header-only; the cross build uses it too).
@@ -23,6 +25,8 @@ readonly required_packages=(
     fonts-ipafont-gothic
     # Wine's own fonts (MS Sans Serif among them), put into the Wine prefix.
     fonts-wine
+    # A virtual X screen for the test of the dialogs as the screen shows them.
+    xvfb
     g++-mingw-w64-x86-64-posix
     binutils-mingw-w64-x86-64
     wine64

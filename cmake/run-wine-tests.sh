@@ -2,12 +2,18 @@
 # Runs the tests of a Windows build under Wine, in one warm Wine session.
 #
 #   cmake/run-wine-tests.sh [--prefix-only] <windows build dir> [ctest arguments...]
+#   cmake/run-wine-tests.sh --prefix-only --screen <windows build dir>
 #
 # The Wine prefix lives in <build dir>/wineprefix and is created on first use.
 # With --prefix-only the script only makes sure the prefix exists, so that it can
 # be created while the build is still compiling. Prefix creation and test sessions
 # of one build folder take a lock, so a session started meanwhile waits for the
 # prefix to be complete. Exits with CTest's exit code.
+#
+# With --screen the script makes the second prefix, <build dir>/wineprefix-screen,
+# whose programs draw on an X display (Wine's X11 driver, in a virtual desktop
+# that draws caption bars) with the same fonts: cmake/run-on-screen.sh runs
+# programs in it.
 set -euo pipefail
 
 die() {
@@ -16,17 +22,32 @@ die() {
 }
 
 prefix_only=0
+screen=0
 if [[ ${1-} == --prefix-only ]]; then
     prefix_only=1
     shift
+    if [[ ${1-} == --screen ]]; then
+        screen=1
+        shift
+    fi
 fi
-[[ $# -ge 1 ]] || die "usage: $0 [--prefix-only] <windows build dir> [ctest arguments...]"
+[[ $# -ge 1 ]] || die "usage: $0 [--prefix-only [--screen]] <windows build dir> [ctest arguments...]"
 mkdir -p "$1"
 build_dir=$(cd "$1" && pwd)
 shift
 
+prefix_name=wineprefix
+graphics=null
+# The size of the screen prefix's virtual desktop: the tallest panel (the
+# material converter, 477 dialog units) is about 800 pixels high.
+readonly screen_size=1280x1024
+if ((screen)); then
+    prefix_name=wineprefix-screen
+    graphics=x11
+fi
+
 # Must match VRN3_WINE_TEST_ENVIRONMENT in cmake/Vrn3Testing.cmake.
-export WINEPREFIX="$build_dir/wineprefix"
+export WINEPREFIX="$build_dir/$prefix_name"
 export WINEARCH=win64
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe=d"
@@ -36,7 +57,7 @@ command -v wine >/dev/null || die "wine is not installed"
 command -v wineserver >/dev/null || die "wineserver is not installed"
 
 prefix_stamp="$WINEPREFIX/.vrn3-prefix-complete"
-prefix_log="$build_dir/wineprefix-setup.log"
+prefix_log="$build_dir/$prefix_name-setup.log"
 
 # Wine's 32-bit side: with it a 64-bit prefix needs the 32-bit system in its
 # syswow64 folder (wine64 alone leaves that empty), and a
@@ -44,7 +65,7 @@ prefix_log="$build_dir/wineprefix-setup.log"
 wine32_loader=/usr/lib/wine/wine
 
 prefix_is_complete() {
-    [[ -f $prefix_stamp ]] && grep -q '"Graphics"="null"' "$WINEPREFIX/user.reg" 2>/dev/null &&
+    [[ -f $prefix_stamp ]] && grep -q "\"Graphics\"=\"$graphics\"" "$WINEPREFIX/user.reg" 2>/dev/null &&
         { [[ ! -x $wine32_loader ]] || [[ -f $WINEPREFIX/drive_c/windows/syswow64/kernel32.dll ]]; }
 }
 
@@ -58,13 +79,18 @@ create_prefix() {
         wine wineboot -i
         # The null driver: no display needed, and dialogs run as they would on a
         # desktop (with the default driver and no display they fail with -1).
-        wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f
+        # The screen prefix draws on X instead, in a virtual desktop.
+        wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d "$graphics" /f
+        if ((screen)); then
+            wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
+            wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$screen_size" /f
+        fi
         # Returns when the server has exited, which is when the registry files are
         # written; right after wineboot they may not exist yet.
         wineserver -w
     } >"$prefix_log" 2>&1 || die "creating the Wine prefix failed; see $prefix_log"
-    grep -q '"Graphics"="null"' "$WINEPREFIX/user.reg" 2>/dev/null ||
-        die "the Wine prefix has no null graphics driver in $WINEPREFIX/user.reg; see $prefix_log"
+    grep -q "\"Graphics\"=\"$graphics\"" "$WINEPREFIX/user.reg" 2>/dev/null ||
+        die "the Wine prefix has no $graphics graphics driver in $WINEPREFIX/user.reg; see $prefix_log"
     touch "$prefix_stamp"
 }
 
@@ -100,7 +126,7 @@ map_japanese_fonts() {
     done
     # regedit reads a UTF-16 file whatever the locale, which the full-width
     # face names need.
-    local reg_file="$build_dir/japanese-fonts.reg"
+    local reg_file="$build_dir/$prefix_name-japanese-fonts.reg"
     {
         printf '\xef\xbb\xbfWindows Registry Editor Version 5.00\r\n\r\n'
         printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n'
@@ -152,7 +178,7 @@ link_wine_fonts() {
 
 # Held until this script ends. Wine processes inherit the descriptor, so the lock
 # is free only once the session's wineserver is gone as well.
-exec 9>"$build_dir/wineprefix.lock"
+exec 9>"$build_dir/$prefix_name.lock"
 flock -w 900 9 || die "timed out waiting for another Wine session on $build_dir"
 
 prefix_is_complete || create_prefix

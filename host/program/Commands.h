@@ -55,3 +55,11 @@ struct ConvertLinesArgs {
     std::string report;
 };
 int RunConvertLines(const ConvertLinesArgs& args);
+
+struct ScreenshotArgs {
+    std::string edition = "en";
+    std::string out;
+    std::string only;  // one picture by name; empty for all
+};
+// Loads the plug-in folder itself: twice, once without the Varnel 3 plug-in.
+int RunScreenshot(const std::string& pluginDir, const ScreenshotArgs& args);

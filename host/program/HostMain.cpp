@@ -9,6 +9,7 @@
 #include "HostUi.h"
 #include "OutsideClasses.h"
 #include "PluginFolder.h"
+#include "ShotScenes.h"
 #include "StandIn.h"
 
 namespace {
@@ -111,6 +112,18 @@ int main(int argc, char** argv) {
                            "material editor, the scene's materials");
     ui->add_option("SCENE", uiScene, "Scene file to open (none: an empty scene)");
 
+    ScreenshotArgs shots;
+    CLI::App* screenshot = app.add_subcommand(
+        "screenshot", "Pictures (PNG) and layouts (JSON) of the converter's panels and dialogs");
+    screenshot->add_option("--edition", shots.edition, "The converter module's edition")
+        ->check(CLI::IsMember({"en", "ja"}));
+    screenshot->add_option("--out", shots.out, "Folder of the pictures")->required();
+    screenshot
+        ->add_option("NAME", shots.only,
+                     "One picture: material-converter, confirm, select-flat, "
+                     "select-subtree, line-converter or not-loaded (default: all)")
+        ->check(CLI::IsMember(ShotNames()));
+
     try {
         app.parse(argc, argv);
         if (convert->parsed() && !conv.dryRun && conv.out.empty())
@@ -123,6 +136,7 @@ int main(int argc, char** argv) {
         return EXIT_USAGE;
     }
     if (noSuffix) lines.suffix.clear();
+    if (screenshot->parsed()) return RunScreenshot(pluginDir, shots);
 
     return WithPlugins(pluginDir, [&] {
         if (info->parsed()) return RunInfo(infoScene);

@@ -29,7 +29,8 @@ PluginFolder::~PluginFolder() {
 }
 
 bool PluginFolder::Load(const std::string& dir, ULONG hostVersion,
-                        std::vector<std::string>& refused, std::string& error) {
+                        std::vector<std::string>& refused, std::string& error,
+                        const std::vector<std::string>& leaveOut) {
     DWORD attributes = GetFileAttributesA(dir.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         error = "plug-in folder " + dir + " not found";
@@ -40,7 +41,9 @@ bool PluginFolder::Load(const std::string& dir, ULONG hostVersion,
     HANDLE search = FindFirstFileA((dir + "\\*").c_str(), &found);
     if (search != INVALID_HANDLE_VALUE) {
         do {
-            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+            bool left = false;
+            for (const std::string& l : leaveOut) left = left || Lower(l) == Lower(found.cFileName);
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !left &&
                 IsPluginModuleName(found.cFileName))
                 files.push_back(found.cFileName);
         } while (FindNextFileA(search, &found));
@@ -52,17 +55,20 @@ bool PluginFolder::Load(const std::string& dir, ULONG hostVersion,
         std::string la = Lower(a), lb = Lower(b);
         return la != lb ? la < lb : a < b;
     });
-    for (const std::string& file : files) {
-        std::string path = dir + "\\" + file;
-        CStr why;
-        HMODULE module = StandIn::LoadPluginModule(path.c_str(), hostVersion, why);
-        if (!module) {
-            refused.push_back(why.data());
-            continue;
-        }
-        modules.push_back(module);
-        names.push_back(file);
+    for (const std::string& file : files) LoadModule(dir + "\\" + file, hostVersion, refused);
+    return true;
+}
+
+bool PluginFolder::LoadModule(const std::string& path, ULONG hostVersion,
+                              std::vector<std::string>& refused) {
+    CStr why;
+    HMODULE module = StandIn::LoadPluginModule(path.c_str(), hostVersion, why);
+    if (!module) {
+        refused.push_back(why.data());
+        return false;
     }
+    modules.push_back(module);
+    names.push_back(path.substr(path.find_last_of("\\/") + 1));
     return true;
 }
 

@@ -24,9 +24,13 @@ public:
     // Loads every plug-in module of dir for a host of version hostVersion. A
     // module that does not load (another host generation, not a plug-in
     // module) is left out with a sentence in refused, and the others go on
-    // loading. False, with error set, when dir is not a folder.
+    // loading. Files named in leaveOut (compared without case) are not
+    // loaded. False, with error set, when dir is not a folder.
     bool Load(const std::string& dir, ULONG hostVersion, std::vector<std::string>& refused,
-              std::string& error);
+              std::string& error, const std::vector<std::string>& leaveOut = {});
+    // Loads the one module at path; false, with a sentence in refused, when
+    // it does not load.
+    bool LoadModule(const std::string& path, ULONG hostVersion, std::vector<std::string>& refused);
 
     // File names of the modules loaded, in order of loading.
     const std::vector<std::string>& Loaded() const { return names; }

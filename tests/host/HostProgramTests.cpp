@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "IVrn3Converter.h"
+#include "PluginFolder.h"
 #include "StandIn.h"
 
 namespace {
@@ -288,10 +289,56 @@ TEST_F(HostProgram, CommandLineMistakesAreUsageErrors) {
              std::string("convert-lines ") + scene + " -o x.json --suffix _A --no-suffix",
              std::string("frobnicate ") + scene,
              std::string(""),
+             std::string("screenshot"),  // no --out
+             std::string("screenshot --out shots --edition fr"),
+             std::string("screenshot --out shots no-such-picture"),
          }) {
         HostRun r = Host(args);
         EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.err;
         EXPECT_NE(r.err, "") << args;
+    }
+}
+
+TEST_F(HostProgram, ScreenshotWithoutAScreenFailsAndWritesNoPicture) {
+    // The tests' prefix has no display (the null driver): nothing to copy.
+    HostRun r = Host("screenshot --out \"" + Path("shots") + "\" confirm");
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_TRUE(Has(r.err, "confirm: the screen cannot be read"));
+    EXPECT_FALSE(Exists(Path("shots/confirm.png")));
+    EXPECT_FALSE(Exists(Path("shots/confirm.json")));
+}
+
+TEST(PluginFolderLoad, LeavesOutModulesByNameAndLoadsOneMoreByPath) {
+    const ULONG version = StandIn::LibVersionOfGeneration(VRN3_SDK_GENERATION);
+    const std::string plugins = BinDir() + "\\plugins";
+    {
+        PluginFolder folder;
+        std::vector<std::string> refused;
+        std::string error;
+        // Names compared without case, as the file system does.
+        ASSERT_TRUE(
+            folder.Load(plugins, version, refused, error, {"VARNEL3.dlt", "Illustrate.DLT"}))
+            << error;
+        EXPECT_TRUE(refused.empty());
+        auto loaded = [&](const std::string& name) {
+            return std::find(folder.Loaded().begin(), folder.Loaded().end(), name) !=
+                   folder.Loaded().end();
+        };
+        EXPECT_FALSE(loaded("Varnel3.dlt"));
+        EXPECT_FALSE(loaded("Illustrate.dlt"));
+        EXPECT_TRUE(loaded("Varnel2.dlt"));
+        EXPECT_TRUE(loaded("Varnel3_Converter.dlu"));
+
+        EXPECT_TRUE(folder.LoadModule(plugins + "\\Varnel3.dlt", version, refused));
+        EXPECT_EQ(folder.Loaded().back(), "Varnel3.dlt");
+        const std::string other = BinDir() + "\\modules\\" + std::to_string(OtherGeneration()) +
+                                  "\\Varnel3_Converter.dlu";
+        EXPECT_FALSE(folder.LoadModule(other, version, refused));
+        ASSERT_EQ(refused.size(), 1u);
+        EXPECT_TRUE(Has(refused[0], "not loaded"));
+        EXPECT_EQ(folder.Loaded().back(), "Varnel3.dlt");
+        // The host lets go of the modules' classes before they are unloaded.
+        StandIn::ResetHost();
     }
 }
 
