@@ -8,6 +8,7 @@
 // Writing is deterministic: the same scene gives the same bytes.
 #pragma once
 
+#include <functional>
 #include <string>
 
 // What is wrong with a scene file, and where.
@@ -27,10 +28,15 @@ struct SceneFileError {
 
 // Replaces the host's scene (nodes, editor slots, render effects, time) by the
 // scene in text. Nothing of it is recorded for undo. On failure the scene is
-// as it was and error says why and where.
-bool ReadSceneText(const std::string& text, SceneFileError& error);
+// as it was and error says why and where. beforeReplacing, when given, runs
+// once the whole text has been found good, just before the old scene goes: a
+// host tells its plug-ins there that a file is being opened, so that a file
+// that cannot be read costs them nothing.
+bool ReadSceneText(const std::string& text, SceneFileError& error,
+                   const std::function<void()>& beforeReplacing = {});
 // The same from a file.
-bool ReadSceneFile(const std::string& path, SceneFileError& error);
+bool ReadSceneFile(const std::string& path, SceneFileError& error,
+                   const std::function<void()>& beforeReplacing = {});
 
 // The host's scene as text.
 bool WriteSceneText(std::string& text, SceneFileError& error);

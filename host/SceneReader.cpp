@@ -22,6 +22,8 @@
 
 #include "KeyframeControl.h"
 #include "SceneFile.h"
+
+#include <functional>
 #include "SceneFormat.h"
 #include "StandIn.h"
 
@@ -157,7 +159,8 @@ ULONG ReadClassWord(const Json& v, const std::string& where, const std::string& 
 
 class SceneReader {
 public:
-    explicit SceneReader(const Json& d) : doc(d) {}
+    SceneReader(const Json& d, const std::function<void()>& before)
+        : doc(d), beforeReplacing(before) {}
 
     void Read() {
         ReadObject(
@@ -808,6 +811,7 @@ private:
     // ---------------------------------------------------------------- commit
 
     void Commit() {
+        if (beforeReplacing) beforeReplacing();
         Interface* ip = GetCOREInterface();
         INode* root = ip->GetRootNode();
         while (root->NumberOfChildren() > 0)
@@ -850,6 +854,7 @@ private:
     }
 
     const Json& doc;
+    const std::function<void()>& beforeReplacing;
     TimeValue time = 0;
     std::vector<Item> items;
     std::map<int, size_t> byId;
@@ -919,7 +924,8 @@ Json Parse(const std::string& text) {
 
 }  // namespace
 
-bool ReadSceneText(const std::string& text, SceneFileError& error) {
+bool ReadSceneText(const std::string& text, SceneFileError& error,
+                   const std::function<void()>& beforeReplacing) {
     // Diagnostics raised before belong to the caller: they are set aside
     // and given back, so that the reader sees only its own.
     std::vector<CStr> before = StandIn::TakeDiagnostics();
@@ -928,7 +934,7 @@ bool ReadSceneText(const std::string& text, SceneFileError& error) {
         SuspendAll suspend(TRUE);
         try {
             Json doc = Parse(text);
-            SceneReader reader(doc);
+            SceneReader reader(doc, beforeReplacing);
             try {
                 reader.Read();
                 ok = true;
@@ -948,7 +954,8 @@ bool ReadSceneText(const std::string& text, SceneFileError& error) {
     return ok;
 }
 
-bool ReadSceneFile(const std::string& path, SceneFileError& error) {
+bool ReadSceneFile(const std::string& path, SceneFileError& error,
+                   const std::function<void()>& beforeReplacing) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = SceneFileError{"", "cannot open " + path, 0, 0};
@@ -967,5 +974,5 @@ bool ReadSceneFile(const std::string& path, SceneFileError& error) {
         error = SceneFileError{"", "cannot read " + path, 0, 0};
         return false;
     }
-    return ReadSceneText(text, error);
+    return ReadSceneText(text, error, beforeReplacing);
 }

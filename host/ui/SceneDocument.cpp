@@ -17,11 +17,11 @@ void SceneDocument::MarkSaved() {
 }
 
 bool SceneDocument::Open(const std::string& file, std::string& error) {
-    // Plug-ins let go of what they keep of the old scene; a failed read leaves
-    // them with less, never with objects that are gone.
-    BroadcastNotification(NOTIFY_FILE_PRE_OPEN);
+    // Plug-ins let go of what they keep of the old scene once the file is
+    // known to be good, just before the old scene goes; a file that cannot be
+    // read leaves them as they were.
     SceneFileError read;
-    if (!ReadSceneFile(file, read)) {
+    if (!ReadSceneFile(file, read, [] { BroadcastNotification(NOTIFY_FILE_PRE_OPEN); })) {
         error = read.Text();
         return false;
     }

@@ -66,18 +66,26 @@ public:
 #endif
     }
 
-    // Reads text and expects a refusal; the scene must be the one it was.
+    // Reads text and expects a refusal; the scene must be the one it was, and
+    // nobody told that it was about to go.
     SceneFileError Refused(const std::string& text) {
-        return RefusedBy([&](SceneFileError& error) { return ReadSceneText(text, error); });
+        return RefusedBy([&](SceneFileError& error, const std::function<void()>& told) {
+            return ReadSceneText(text, error, told);
+        });
     }
     // The same with a file.
     SceneFileError RefusedFile(const std::string& path) {
-        return RefusedBy([&](SceneFileError& error) { return ReadSceneFile(path, error); });
+        return RefusedBy([&](SceneFileError& error, const std::function<void()>& told) {
+            return ReadSceneFile(path, error, told);
+        });
     }
-    SceneFileError RefusedBy(const std::function<bool(SceneFileError&)>& read) {
+    SceneFileError RefusedBy(
+        const std::function<bool(SceneFileError&, const std::function<void()>&)>& read) {
         SceneFileError error;
-        EXPECT_FALSE(read(error));
+        int told = 0;
+        EXPECT_FALSE(read(error, [&] { ++told; }));
         EXPECT_FALSE(error.message.empty());
+        EXPECT_EQ(told, 0) << "told of a replacement that never came";
         EXPECT_EQ(Save(), scene) << "the scene changed";
         EXPECT_EQ(StandIn::LiveTargetCount(), liveBefore) << "objects were left behind";
         return error;
@@ -356,6 +364,23 @@ TEST_F(SceneFileErrorTest, BadValuesAreRefusedAtTheirPlace) {
         EXPECT_NE(error.message.find(row.says), std::string::npos) << error.Text();
         EXPECT_EQ(error.line, 0);
     }
+}
+
+TEST_F(SceneFileErrorTest, AGoodFileTellsOnceJustBeforeTheOldSceneGoes) {
+    INode* root = ip->GetRootNode();
+    INode* oldBox = root->GetChildNode(0);
+    MtlBase* oldSlot = ip->GetMtlSlot(0);
+    int told = 0;
+    bool oldSceneThere = false;
+    SceneFileError error;
+    ASSERT_TRUE(ReadSceneText(scene, error, [&] {
+        ++told;
+        oldSceneThere = root->NumberOfChildren() == 1 && root->GetChildNode(0) == oldBox &&
+                        ip->GetMtlSlot(0) == oldSlot;
+    })) << error.Text();
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(oldSceneThere);
+    EXPECT_EQ(Save(), scene);
 }
 
 TEST_F(SceneFileErrorTest, SyntaxErrorsGiveLineAndColumn) {

@@ -218,6 +218,11 @@ TEST_F(HostUiTest, ABadFileIsRefusedWithAMessageAndTheSceneStays) {
     ASSERT_TRUE(window->OpenScene(SAMPLE));
     std::vector<std::vector<std::string>> before = MaterialRows();
     ASSERT_FALSE(before.empty());
+    // What the converter keeps of the scene stays too: the file never got
+    // as far as replacing the scene.
+    Mtl* target = SceneMaterial("Red Plastic");
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(Converter()->AddTarget(target));
     std::string bad = OutFile("hostui-bad.json");
     WriteAll(bad, "{\"format\": \"vrn3host-scene\", \"version\": 1, \"nodes\": [");
 
@@ -237,7 +242,12 @@ TEST_F(HostUiTest, ABadFileIsRefusedWithAMessageAndTheSceneStays) {
     EXPECT_NE(message.find("The current scene stays loaded."), std::string::npos) << message;
     EXPECT_EQ(window->document.Path(), SAMPLE);
     EXPECT_EQ(MaterialRows(), before);
-    EXPECT_NE(SceneMaterial("Red Plastic"), nullptr);
+    EXPECT_EQ(SceneMaterial("Red Plastic"), target);
+    EXPECT_EQ(Converter()->GetTargets(), std::vector<Mtl*>{target});
+
+    // A good file still tells the plug-ins, which let go of the old scene.
+    ASSERT_TRUE(window->OpenScene(SAMPLE));
+    EXPECT_TRUE(Converter()->GetTargets().empty());
 }
 
 TEST_F(HostUiTest, UtilitiesPanelOpensAndClosesTheConverter) {
