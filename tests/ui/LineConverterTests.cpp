@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DialogDriver.h"
+#include "JapaneseText.h"
 #include "LineConverterPanel.h"
 #include "ModuleTest.h"
 #include "OutsideClassDesc.h"
@@ -21,6 +22,8 @@ namespace {
 
 class LineConverterTest : public ModuleTest {
 protected:
+    std::string Edition() const override { return VRN3_MODULE_EDITION; }
+
     void SetUp() override {
         ModuleTest::SetUp();
         if (module) converter = static_cast<Vrn3LineConverter*>(Utility(1));
@@ -105,9 +108,12 @@ TEST_F(LineConverterTest, FirstOpeningShowsTheDefaults) {
     HWND panel = Open();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(converter->messagePanel, 0);
-    EXPECT_STREQ(StandIn::RollupPageTitle(0).data(), "Varnel 3 Line Converter");
+    EXPECT_EQ(std::string(StandIn::RollupPageTitle(0).data()), ModuleText(IDS_LINE_CONVERTER));
     EXPECT_EQ(DialogDriver::ItemText(panel, IDC_VERSION), "Version 0.86");
-    EXPECT_EQ(DialogDriver::ItemText(panel, IDC_LINE_CONVERT), "Convert");
+    // The button keeps the caption of the edition's template.
+    const std::string convert = TemplateText(IDD_LINE_CONVERTER, IDC_LINE_CONVERT);
+    EXPECT_EQ(convert, Edition() == "ja" ? Sjis(u8"変換") : "Convert");
+    EXPECT_EQ(DialogDriver::ItemText(panel, IDC_LINE_CONVERT), convert);
     EXPECT_TRUE(Checked(panel, IDC_CHK_DELETE_VRN2_LINES));
     EXPECT_FALSE(Checked(panel, IDC_CHK_ADD_SUFFIX));
     EXPECT_EQ(DialogDriver::Text(Edit(panel)), "_VRN3");
@@ -198,12 +204,13 @@ TEST_F(LineConverterTest, ConvertAsksFirstAndLeavesOtherEffectsAlone) {
     } rows[] = {{"OK", IDOK}, {"CANCEL", IDCANCEL}};
     Effect* first = AddPlainEffect("first");
     Effect* second = AddPlainEffect("second");
+    const std::string title = ModuleText(IDS_CONFIRM_TITLE);
     for (const Row& row : rows) {
         HWND panel = Open();
         Click(panel, IDC_CHK_ADD_SUFFIX);
         DialogDriver driver;
         driver.Then([&](HWND dlg) {
-            EXPECT_EQ(DialogDriver::Text(dlg), "Varnel 3 Converter") << row.name;
+            EXPECT_EQ(DialogDriver::Text(dlg), title) << row.name;
             DialogDriver::Click(dlg, row.answer);
         });
         Click(panel, IDC_LINE_CONVERT);
@@ -278,7 +285,8 @@ TEST_F(LineConverterTest, ConvertAddsAndDeletesAsOneUndoStep) {
         const std::vector<Effect*> after = Effects();
 
         ASSERT_EQ(theHold.NumUndoSteps(), steps + 1) << row.name;
-        EXPECT_STREQ(theHold.UndoStepName(0).data(), "Varnel 3 Convert") << row.name;
+        EXPECT_EQ(std::string(theHold.UndoStepName(0).data()), ModuleText(IDS_UNDO_CONVERT))
+            << row.name;
         ASSERT_TRUE(theHold.Undo()) << row.name;
         EXPECT_EQ(Effects(), before) << row.name;
         ASSERT_TRUE(theHold.Redo()) << row.name;
@@ -337,9 +345,9 @@ TEST_F(LineConverterWithoutVarnel3, MessagePanelLeavesTheSavedStateAlone) {
     HWND panel = Open();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(converter->messagePanel, 1);
-    EXPECT_STREQ(StandIn::RollupPageTitle(0).data(), "Varnel 3 Line Converter");
+    EXPECT_EQ(std::string(StandIn::RollupPageTitle(0).data()), ModuleText(IDS_LINE_CONVERTER));
     EXPECT_EQ(DialogDriver::ItemText(panel, IDC_VERSION), "Version 0.86");
-    EXPECT_EQ(DialogDriver::ItemText(panel, IDC_MESSAGE), "Varnel 3 is not loaded.");
+    EXPECT_EQ(DialogDriver::ItemText(panel, IDC_MESSAGE), ModuleText(IDS_NOT_LOADED));
     Close();
     EXPECT_EQ(StandIn::NumRollupPages(), 0);
 

@@ -51,6 +51,8 @@ const std::pair<int, bool> DEFAULT_OPTIONS[] = {
 
 class MtlConverterTest : public ModuleTest {
 protected:
+    std::string Edition() const override { return VRN3_MODULE_EDITION; }
+
     void SetUp() override {
         ModuleTest::SetUp();
         if (module) converter = static_cast<Vrn3MtlConverter*>(Utility(0));
@@ -157,10 +159,11 @@ protected:
     }
 
     // Presses "Convert to Varnel 3" and answers the confirm dialog with button.
-    static void ConvertAnswering(HWND panel, int button) {
+    void ConvertAnswering(HWND panel, int button) const {
+        const std::string title = ModuleText(IDS_CONFIRM_TITLE);
         DialogDriver driver;
-        driver.Then([button](HWND dlg) {
-            EXPECT_EQ(DialogDriver::Text(dlg), "Varnel 3 Converter");
+        driver.Then([button, &title](HWND dlg) {
+            EXPECT_EQ(DialogDriver::Text(dlg), title);
             DialogDriver::Click(dlg, button);
         });
         Click(panel, IDC_CONVERT);
@@ -257,6 +260,7 @@ TEST_F(MtlConverterTest, EnablingRulesOfTheOptions) {
     EXPECT_FALSE(Enabled(panel, IDC_CHK_REFER_STROKES));
     EXPECT_FALSE(Enabled(panel, IDC_RADIO_INSTANCE));
     EXPECT_FALSE(Enabled(panel, IDC_REF_BUTTON));
+    // Both texts are the module's code's, the same in both editions.
     EXPECT_EQ(DialogDriver::ItemText(panel, IDC_REF_BUTTON), "None");
     EXPECT_EQ(DialogDriver::ItemText(panel, IDC_VERSION), "Version 0.86");
     EXPECT_FALSE(Enabled(panel, IDC_CONVERT));
@@ -383,7 +387,8 @@ TEST_F(MtlConverterTest, ReferencePickedInTheBrowser) {
 
         EXPECT_EQ(driver.DialogsSeen(), refused ? 2 : 1) << row.name;
         if (refused) {
-            EXPECT_EQ(message, "Varnel 3 Material Converter | Please Select Varnel 3 Material.")
+            EXPECT_EQ(message,
+                      ModuleText(IDS_MTL_CONVERTER) + " | " + ModuleText(IDS_SELECT_VRN3_MTL))
                 << row.name;
         }
         EXPECT_EQ(converter->refHolder.GetReference(0), row.taken ? toon : before) << row.name;
@@ -456,10 +461,12 @@ TEST_F(MtlConverterTest, ReferModeWithoutReferenceWarnsAndChangesNothing) {
     HWND panel = Open();
     Click(panel, IDC_RADIO_REFER);
 
+    const std::string caption = ModuleText(IDS_MTL_CONVERTER);
+    const std::string text = ModuleText(IDS_SELECT_REFERENCE_MTL);
     DialogDriver driver;
-    driver.Then([](HWND box) {
-        EXPECT_EQ(DialogDriver::Text(box), "Varnel 3 Material Converter");
-        EXPECT_EQ(DialogDriver::MessageText(box), "Please Select Reference Varnel 3 Material.");
+    driver.Then([&](HWND box) {
+        EXPECT_EQ(DialogDriver::Text(box), caption);
+        EXPECT_EQ(DialogDriver::MessageText(box), text);
         DialogDriver::Click(box, IDOK);
     });
     Click(panel, IDC_CONVERT);
@@ -527,7 +534,7 @@ TEST_F(MtlConverterTest, ReplacesInSlotAndNodesAsOneUndoStep) {
     EXPECT_FALSE(StandIn::ProgressRunning());
 
     ASSERT_EQ(theHold.NumUndoSteps(), 1);
-    EXPECT_STREQ(theHold.UndoStepName(0).data(), "Varnel 3 Convert");
+    EXPECT_EQ(std::string(theHold.UndoStepName(0).data()), ModuleText(IDS_UNDO_CONVERT));
     std::vector<std::string> records;
     for (const CStr& d : theHold.UndoStepDescriptions(0)) records.push_back(d.data());
     EXPECT_EQ(records, (std::vector<std::string>{"MtlEditorRestore", "Reference change",
@@ -605,7 +612,7 @@ TEST_F(MtlConverterTest, CancelAfterTheFirstOfThreeTargets) {
     EXPECT_EQ(n3->GetMtl(), m3);
     EXPECT_TRUE(converter->targetList.empty());
     EXPECT_EQ(StandIn::ProgressUpdates(), std::vector<int>{33});
-    EXPECT_STREQ(theHold.UndoStepName(0).data(), "Varnel 3 Convert");
+    EXPECT_EQ(std::string(theHold.UndoStepName(0).data()), ModuleText(IDS_UNDO_CONVERT));
 }
 
 TEST_F(MtlConverterTest, UndoWithThePanelClosedShowsTheListOnReopening) {
@@ -637,11 +644,14 @@ TEST_F(MtlConverterTest, AddAndDeleteThroughThePanelThenConvert) {
     HWND panel = Open();
     EXPECT_FALSE(Enabled(panel, IDC_DELETE));
 
+    const std::string addTitle = ModuleText(IDS_ADD_MATERIALS);
+    const std::string scene = ModuleText(IDS_SCENE);
+    const std::string deleteTitle = ModuleText(IDS_DELETE_MATERIALS);
     PressListButton(panel, IDC_ADD, [&](HWND dlg, HWND list) {
         // Made from the module's own template and string table.
         EXPECT_EQ(reinterpret_cast<HMODULE>(GetWindowLongPtrA(dlg, GWLP_HINSTANCE)), module);
-        EXPECT_EQ(DialogDriver::Text(dlg), "Add Materials");
-        EXPECT_EQ(DialogDriver::ItemText(dlg, IDC_CHK_DISPLAY1), "Scene");
+        EXPECT_EQ(DialogDriver::Text(dlg), addTitle);
+        EXPECT_EQ(DialogDriver::ItemText(dlg, IDC_CHK_DISPLAY1), scene);
         EXPECT_EQ(Items(dlg, IDC_MTL_LIST), Lines({a, b}));
         DialogDriver::Click(dlg, IDC_CHK_DISPLAY2);
         ChooseAndOk(dlg, list, {inEditor, b, a});
@@ -653,7 +663,7 @@ TEST_F(MtlConverterTest, AddAndDeleteThroughThePanelThenConvert) {
     EXPECT_TRUE(Enabled(panel, IDC_CONVERT));
 
     PressListButton(panel, IDC_DELETE, [&](HWND dlg, HWND list) {
-        EXPECT_EQ(DialogDriver::Text(dlg), "Delete Materials");
+        EXPECT_EQ(DialogDriver::Text(dlg), deleteTitle);
         EXPECT_EQ(Items(dlg, IDC_MTL_LIST), Lines({a, b}));
         ChooseAndOk(dlg, list, {b});
     });
@@ -1094,9 +1104,9 @@ TEST_F(MtlConverterWithoutVarnel3, ShowsTheNotLoadedPageAndKeepsTheOptions) {
     HWND panel = Open();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(converter->notLoaded, 1);
-    EXPECT_STREQ(StandIn::RollupPageTitle(0).data(), "Varnel 3 Material Converter");
+    EXPECT_EQ(std::string(StandIn::RollupPageTitle(0).data()), ModuleText(IDS_MTL_CONVERTER));
     EXPECT_EQ(DialogDriver::ItemText(panel, IDC_VERSION), "Version 0.86");
-    EXPECT_EQ(DialogDriver::ItemText(panel, IDC_MESSAGE), "Varnel 3 is not loaded.");
+    EXPECT_EQ(DialogDriver::ItemText(panel, IDC_MESSAGE), ModuleText(IDS_NOT_LOADED));
     Close();
     EXPECT_EQ(converter->hPanel, nullptr);
 
@@ -1133,7 +1143,7 @@ TEST_F(MtlConverterWithAnotherVarnel3, CountsAsNotLoadedAndKeepsNoProbe) {
     HWND panel = Open();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(converter->notLoaded, 1);
-    EXPECT_EQ(DialogDriver::ItemText(panel, IDC_MESSAGE), "Varnel 3 is not loaded.");
+    EXPECT_EQ(DialogDriver::ItemText(panel, IDC_MESSAGE), ModuleText(IDS_NOT_LOADED));
     EXPECT_EQ(StandIn::LiveTargetCount(), live) << "the probe material is not kept";
 }
 
