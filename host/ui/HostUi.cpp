@@ -1,7 +1,6 @@
 #include "HostUi.h"
 
 #include "Commands.h"
-#include "HostResource.h"
 #include "MainWindow.h"
 #include "StandIn.h"
 
@@ -14,10 +13,9 @@ int RunUi(const std::string& scene) {
     ShowWindow(window.Window(), SW_SHOWDEFAULT);
     UpdateWindow(window.Window());
 
-    HACCEL accel = LoadAcceleratorsA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_HOST_ACCEL));
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        if (TranslateAcceleratorA(window.Window(), accel, &msg)) continue;
+        if (window.PreTranslate(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }

@@ -29,6 +29,17 @@ bool RegisterMainClass(HINSTANCE hInst, WNDPROC proc) {
     return RegisterClassExA(&wc) != 0;
 }
 
+// The innermost dialog (a panel of the window, or a plug-in's page in the
+// Utilities panel) that holds w, within the main window; null for none.
+HWND PanelOf(HWND w, HWND main) {
+    for (; w && w != main; w = GetParent(w)) {
+        char cls[16] = {};
+        GetClassNameA(w, cls, sizeof cls);
+        if (lstrcmpA(cls, "#32770") == 0) return IsChild(main, w) ? w : nullptr;
+    }
+    return nullptr;
+}
+
 std::string FileNameOf(const std::string& path) {
     size_t slash = path.find_last_of("\\/");
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -43,6 +54,7 @@ MainWindow::~MainWindow() {
 bool MainWindow::Create() {
     HINSTANCE hInst = GetModuleHandleA(nullptr);
     if (!RegisterMainClass(hInst, WndProc)) return false;
+    accel = LoadAcceleratorsA(hInst, MAKEINTRESOURCEA(IDR_HOST_ACCEL));
     CreateWindowExA(0, MAIN_CLASS, UiText(IDS_APP_TITLE).c_str(),
                     WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, 1024, 768,
                     nullptr, nullptr, hInst, this);
@@ -64,6 +76,13 @@ bool MainWindow::MakeChildren() {
     Layout();
     Refresh();
     return true;
+}
+
+bool MainWindow::PreTranslate(MSG& msg) {
+    if (!hWnd) return false;
+    if (accel && TranslateAcceleratorA(hWnd, accel, &msg)) return true;
+    HWND panel = PanelOf(msg.hwnd, hWnd);
+    return panel && IsDialogMessageA(panel, &msg);
 }
 
 void MainWindow::OnCompleteRedraw(void* self) { static_cast<MainWindow*>(self)->Refresh(); }

@@ -28,6 +28,11 @@ public:
     HWND Window() const { return hWnd; }
     // Ends the thread's message loop once the window is gone.
     void QuitWhenClosed() { quitWhenClosed = true; }
+    // The message loop's first look at a message: the window's shortcut keys,
+    // then Tab, the arrows, Enter and Esc among the controls of the panel or
+    // page that has the focus, as in any dialog. True when it was handled
+    // and must not be dispatched.
+    bool PreTranslate(MSG& msg);
 
     // The File menu's work once a file is chosen: a file that cannot be read
     // or written gets a message box and leaves the scene as it was.
@@ -59,5 +64,6 @@ private:
     void Undo(bool redo);
 
     HWND hWnd = nullptr;
+    HACCEL accel = nullptr;
     bool quitWhenClosed = false;
 };

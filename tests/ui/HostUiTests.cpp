@@ -412,4 +412,44 @@ TEST_F(HostUiTest, SlotFilledThroughTheMaterialBrowserAsOneUndoStep) {
     EXPECT_EQ(MaterialRow("Red Plastic")[2].find("editor slot 20"), std::string::npos);
 }
 
+TEST_F(HostUiTest, KeysMoveAmongAPagesControlsAndReachTheMenu) {
+    ASSERT_TRUE(window->OpenScene(SAMPLE));
+    HWND page = OpenUtility("Varnel 3 Material Converter");
+    ASSERT_NE(page, nullptr);
+    ShowWindow(window->Window(), SW_SHOW);
+
+    // Tab goes from control to control of the page, as in a dialog.
+    HWND first = GetNextDlgTabItem(page, nullptr, FALSE);
+    ASSERT_NE(first, nullptr);
+    HWND second = GetNextDlgTabItem(page, first, FALSE);
+    ASSERT_NE(second, first);
+    SetFocus(first);
+    ASSERT_EQ(GetFocus(), first);
+    MSG tab = {first, WM_KEYDOWN, VK_TAB, 0, 0, {}};
+    EXPECT_TRUE(window->PreTranslate(tab));
+    EXPECT_EQ(GetFocus(), second);
+
+    // Ctrl+Z is the Edit menu's Undo.
+    Mtl* red = SceneMaterial("Red Plastic");
+    ASSERT_NE(red, nullptr);
+    theHold.Begin();
+    ip->PutMtlToMtlEditor(red, 22);
+    theHold.Accept("Put Material to Slot");
+    BYTE keys[256] = {};
+    ASSERT_TRUE(GetKeyboardState(keys));
+    BYTE before = keys[VK_CONTROL];
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    MSG undo = {second, WM_KEYDOWN, 'Z', 0, 0, {}};
+    bool handled = window->PreTranslate(undo);
+    keys[VK_CONTROL] = before;
+    SetKeyboardState(keys);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(ip->GetMtlSlot(22), nullptr);
+
+    // A plain key typed into a control is left to the control.
+    MSG letter = {window->Window(), WM_KEYDOWN, 'A', 0, 0, {}};
+    EXPECT_FALSE(window->PreTranslate(letter));
+}
+
 }  // namespace
