@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Makes the pictures of the converter's panels and dialogs in docs/screenshots/:
+# Makes the pictures of the converter's panels and dialogs and of the host's
+# main window (over samples/sample-scene.json) in docs/screenshots/:
 # en/ (English module) and ja/ (Japanese module, on a Japanese system), each
 # picture (PNG) with its layout (JSON: client origin, base units, every
 # control's id, class, text and rectangle in pixels).
@@ -72,7 +73,8 @@ shot() {
     bash cmake/run-on-screen.sh --locale "$locale" "$build" reg add \
         'HKCU\Control Panel\Desktop\WindowMetrics' /v CaptionFont /t REG_BINARY \
         /d "$(logfont_hex "$4" "$5" "$3")" /f >/dev/null
-    bash cmake/run-on-screen.sh --locale "$locale" "$build" "$build/bin/vrn3host.exe" screenshot --edition "$edition" --out "$out"
+    bash cmake/run-on-screen.sh --locale "$locale" "$build" "$build/bin/vrn3host.exe" screenshot --edition "$edition" \
+        --scene samples/sample-scene.json --out "$out"
 }
 
 shot en en_US.UTF-8 "MS Shell Dlg" -11 0

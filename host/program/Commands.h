@@ -59,7 +59,8 @@ int RunConvertLines(const ConvertLinesArgs& args);
 struct ScreenshotArgs {
     std::string edition = "en";
     std::string out;
-    std::string only;  // one picture by name; empty for all
+    std::string only;   // one picture by name; empty for all
+    std::string scene;  // the main window's scene file; empty for the other pictures' scene
 };
 // Loads the plug-in folder itself: twice, once without the Varnel 3 plug-in.
 int RunScreenshot(const std::string& pluginDir, const ScreenshotArgs& args);

@@ -114,14 +114,19 @@ int main(int argc, char** argv) {
 
     ScreenshotArgs shots;
     CLI::App* screenshot = app.add_subcommand(
-        "screenshot", "Pictures (PNG) and layouts (JSON) of the converter's panels and dialogs");
+        "screenshot",
+        "Pictures (PNG) and layouts (JSON) of the converter's panels and dialogs and of the "
+        "host's main window");
     screenshot->add_option("--edition", shots.edition, "The converter module's edition")
         ->check(CLI::IsMember({"en", "ja"}));
     screenshot->add_option("--out", shots.out, "Folder of the pictures")->required();
+    screenshot->add_option("--scene", shots.scene,
+                           "Scene file of the main window's picture (default: the few materials of "
+                           "the other pictures)");
     screenshot
         ->add_option("NAME", shots.only,
                      "One picture: material-converter, confirm, select-flat, "
-                     "select-subtree, line-converter or not-loaded (default: all)")
+                     "select-subtree, line-converter, not-loaded or main-window (default: all)")
         ->check(CLI::IsMember(ShotNames()));
 
     try {

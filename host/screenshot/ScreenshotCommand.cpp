@@ -1,5 +1,5 @@
 // vrn3host screenshot: a picture and a layout file of each panel and dialog
-// of the converter, for the documentation.
+// of the converter and of the host's main window, for the documentation.
 #include <cstdio>
 
 #include "Commands.h"
@@ -35,6 +35,7 @@ int RunScreenshot(const std::string& pluginDir, const ScreenshotArgs& args) {
     setup.pluginDir = pluginDir;
     setup.edition = args.edition;
     setup.only = args.only;
+    setup.scene = args.scene;
     std::vector<std::string> failures;
     auto shown = [&](const Shot& shot) {
         WindowLayout layout = ReadLayout(shot.window);

@@ -1,15 +1,18 @@
 #include "ShotScenes.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 
 #include "ClassDesc.h"
 #include "IVrn3Converter.h"
+#include "MainWindow.h"
 #include "ModalStep.h"
 #include "MultiMtl.h"
 #include "Node.h"
 #include "OutsideClasses.h"
 #include "PluginFolder.h"
+#include "SceneMaterials.h"
 #include "ScreenCapture.h"
 #include "StandIn.h"
 #include "StdMtl.h"
@@ -22,6 +25,11 @@ const char* const kConverterModule = "Varnel3_Converter.dlu";
 const char* const kVarnel3Module = "Varnel3.dlt";
 // Where dialogs are put, clear of the screen's edges.
 const int kDialogLeft = 24, kDialogTop = 24;
+// The main window's width: the editor's slots and the scene's materials
+// beside the Utilities panel, their "Used in" column whole.
+const int kMainWidth = 1000;
+// The targets put in the converter's list over a scene file.
+const int kMainTargets = 2;
 
 class ShotRun {
 public:
@@ -40,7 +48,9 @@ public:
 
     // With the Varnel 3 plug-in: the panels and dialogs of a working converter.
     bool WithVarnel3() {
-        if (setup.only == "not-loaded") return true;
+        if (!WantedAny({"material-converter", "confirm", "select-flat", "select-subtree",
+                        "line-converter"}))
+            return true;
         if (!Load(false)) return false;
         MakeScene();
         HWND panel = OpenUtility(0);
@@ -76,6 +86,38 @@ public:
         return Unload();
     }
 
+    // The host's main window over the scene file (or the other shots'
+    // scene), the material converter open in its Utilities panel with a few
+    // targets, the editor slot of the last target active.
+    bool WithMainWindow() {
+        if (!Wanted("main-window")) return true;
+        if (!Load(false)) return false;
+        {
+            // The window goes before the modules: it closes the utility and
+            // gives the host its own windows back.
+            MainWindow window;
+            std::string why;
+            if (setup.scene.empty())
+                MakeScene();
+            else if (!window.document.Open(setup.scene, why))
+                return Failed(setup.scene + ": " + why);
+            if (!window.Create()) return Failed("the main window could not be made");
+            const std::vector<ClassDesc*>& listed = window.utilities.Utilities();
+            auto at = std::find(listed.begin(), listed.end(), ConverterDesc(0));
+            if (at == listed.end())
+                return Failed("the Utilities panel does not list the converter");
+            window.utilities.Open(static_cast<int>(at - listed.begin()));
+            if (StandIn::NumRollupPages() == 0) return Failed("utility 0 made no page");
+            HWND page = StandIn::RollupPage(StandIn::NumRollupPages() - 1);
+            if (!setup.scene.empty()) AddSceneTargets();
+            ActivateSlotOfLastTarget(window.editor);
+            window.Refresh();
+            ShowMainWindow(window.Window(), page);
+            Take("main-window", 0, window.Window(), page, IDD_MTL_CONVERTER);
+        }
+        return Unload();
+    }
+
     // Without it: the page that says so.
     bool WithoutVarnel3() {
         if (!Wanted("not-loaded")) return true;
@@ -90,6 +132,11 @@ public:
 
 private:
     bool Wanted(const std::string& name) const { return setup.only.empty() || setup.only == name; }
+    bool WantedAny(std::initializer_list<const char*> names) const {
+        for (const char* name : names)
+            if (Wanted(name)) return true;
+        return false;
+    }
 
     bool Failed(const std::string& why) {
         if (error.empty()) error = why;
@@ -152,11 +199,53 @@ private:
         for (int i : {0, 1, 3}) conv->AddTarget(mtls[static_cast<size_t>(i)]);
     }
 
-    // Opens utility i of the converter module; its page is the last rollup page.
-    HWND OpenUtility(int i) {
+    // The first kMainTargets materials of the scene that the converter
+    // takes, in the order the scene lists them, into its target list.
+    static void AddSceneTargets() {
+        auto* conv = static_cast<IVrn3Converter*>(GetCOREInterface(VRN3_CONVERTER_INTERFACE));
+        if (!conv) return;
+        int added = 0;
+        for (const SceneMaterial& m : CollectSceneMaterials())
+            if (added < kMainTargets && !m.insideVarnel && conv->AddTarget(m.mtl)) ++added;
+    }
+
+    static void ActivateSlotOfLastTarget(MtlEditorSlots& editor) {
+        auto* conv = static_cast<IVrn3Converter*>(GetCOREInterface(VRN3_CONVERTER_INTERFACE));
+        if (!conv || conv->GetTargets().empty()) return;
+        Mtl* last = conv->GetTargets().back();
+        for (int slot = 0; slot < NUM_MTL_SLOTS; ++slot) {
+            if (GetCOREInterface()->GetMtlSlot(slot) != last) continue;
+            editor.SetActiveSlot(slot);
+            return;
+        }
+    }
+
+    // The main window kMainWidth wide and high enough for the whole page
+    // (as far as the screen allows), below the page as much room as beside it.
+    static void ShowMainWindow(HWND main, HWND page) {
+        RECT r = {};
+        GetWindowRect(page, &r);
+        MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&r), 2);
+        RECT frame = {0, 0, 0, r.bottom + r.left};
+        AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(main, GWL_STYLE)), TRUE,
+                           static_cast<DWORD>(GetWindowLongA(main, GWL_EXSTYLE)));
+        RECT screen = {};
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &screen, 0);
+        const int height =
+            std::min<int>(frame.bottom - frame.top, screen.bottom - screen.top - 2 * kDialogTop);
+        SetWindowPos(main, HWND_TOP, kDialogLeft, kDialogTop, kMainWidth, height, SWP_SHOWWINDOW);
+        SetForegroundWindow(main);
+    }
+
+    ClassDesc* ConverterDesc(int i) {
         auto libClassDesc = reinterpret_cast<ClassDesc* (*)(int)>(
             reinterpret_cast<void*>(GetProcAddress(module, "LibClassDesc")));
-        ClassDesc* desc = libClassDesc ? libClassDesc(i) : nullptr;
+        return libClassDesc ? libClassDesc(i) : nullptr;
+    }
+
+    // Opens utility i of the converter module; its page is the last rollup page.
+    HWND OpenUtility(int i) {
+        ClassDesc* desc = ConverterDesc(i);
         if (!desc) {
             Failed("the converter module has no utility " + std::to_string(i));
             return nullptr;
@@ -197,10 +286,14 @@ private:
 
     static void Click(HWND dlg, int id) { SendMessageA(GetDlgItem(dlg, id), BM_CLICK, 0, 0); }
 
-    void Take(const std::string& name, int templateId, HWND window) {
+    void Take(const std::string& name, int templateId, HWND window, HWND page = nullptr,
+              int pageTemplateId = 0) {
         if (!Wanted(name)) return;
         Screen::LetItPaint(GetAncestor(window, GA_ROOT));
-        shown(Shot{name, templateId, window, module});
+        Shot shot{name, templateId, window, module};
+        shot.page = page;
+        shot.pageTemplateId = pageTemplateId;
+        shown(shot);
     }
 
     const ShotSetup& setup;
@@ -214,9 +307,9 @@ private:
 }  // namespace
 
 const std::vector<std::string>& ShotNames() {
-    static const std::vector<std::string> names = {"material-converter", "confirm",
-                                                   "select-flat",        "select-subtree",
-                                                   "line-converter",     "not-loaded"};
+    static const std::vector<std::string> names = {
+        "material-converter", "confirm",    "select-flat", "select-subtree",
+        "line-converter",     "not-loaded", "main-window"};
     return names;
 }
 
@@ -243,5 +336,5 @@ bool RunShots(const ShotSetup& setup, const std::function<void(const Shot&)>& sh
         return false;
     }
     ShotRun run(setup, shown, error);
-    return run.WithVarnel3() && run.WithoutVarnel3();
+    return run.WithVarnel3() && run.WithoutVarnel3() && run.WithMainWindow();
 }

@@ -21,9 +21,9 @@ WindowLayout ReadLayout(HWND dlg) {
     RECT client = {};
     GetClientRect(dlg, &client);
     layout.clientSize = {client.right, client.bottom};
+    // A window that is no dialog (the host's main window) has no base units.
     RECT units = {0, 0, 4, 8};
-    MapDialogRect(dlg, &units);
-    layout.baseUnits = {units.right, units.bottom};
+    if (MapDialogRect(dlg, &units)) layout.baseUnits = {units.right, units.bottom};
     auto font = reinterpret_cast<HFONT>(SendMessageW(dlg, WM_GETFONT, 0, 0));
     HDC dc = GetDC(dlg);
     HGDIOBJ old = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
@@ -59,7 +59,7 @@ std::string LayoutJson(const WindowLayout& layout, const std::string& name, int 
     ordered_json doc;
     doc["picture"] = name + ".png";
     doc["edition"] = edition;
-    doc["template"] = templateId;
+    doc["template"] = templateId ? ordered_json(templateId) : ordered_json();
     doc["window"] = rect(layout.window);
     doc["clientOrigin"] = {{"x", layout.clientOrigin.x}, {"y", layout.clientOrigin.y}};
     doc["clientSize"] = {{"width", layout.clientSize.cx}, {"height", layout.clientSize.cy}};

@@ -279,6 +279,14 @@ TEST_F(HostProgram, BadInputIsRefusedWithoutOutput) {
         EXPECT_EQ(ui.exitCode, 1) << row.name << ", ui";
         for (const std::string& part : row.expected)
             EXPECT_TRUE(Has(ui.err, part)) << row.name << ", ui";
+        // Nor does the main window's picture.
+        HostRun shot = Host("screenshot --out \"" + Path("shots") + "\" --scene \"" + scene +
+                            "\" main-window");
+        EXPECT_EQ(shot.exitCode, 1) << row.name << ", screenshot";
+        EXPECT_TRUE(Has(shot.err, "vrn3host: " + scene + ": ")) << row.name << ", screenshot";
+        for (const std::string& part : row.expected)
+            EXPECT_TRUE(Has(shot.err, part)) << row.name << ", screenshot";
+        EXPECT_FALSE(Exists(Path("shots/main-window.png"))) << row.name;
     }
 }
 
