@@ -73,6 +73,7 @@ bool MainWindow::MakeChildren() {
         Refresh();
     };
     utilities.Fill();
+    utilities.onPagesChanged = [this] { Layout(); };
     Layout();
     Refresh();
     return true;
@@ -90,10 +91,7 @@ void MainWindow::OnCompleteRedraw(void* self) { static_cast<MainWindow*>(self)->
 void MainWindow::Layout() {
     RECT client = {};
     GetClientRect(hWnd, &client);
-    // The pages' width and the panel's scroll bar beside them.
-    RECT panel = {0, 0, 118, 0};
-    MapDialogRect(utilities.Window(), &panel);
-    panel.right += GetSystemMetrics(SM_CXVSCROLL);
+    RECT panel = {0, 0, utilities.Width(), 0};
     MoveWindow(utilities.Window(), 0, 0, panel.right, client.bottom, TRUE);
     SIZE editorSize = editor.Extent();
     int right = client.right - panel.right;
@@ -207,6 +205,7 @@ LRESULT MainWindow::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
             if (ConfirmDiscard()) DestroyWindow(hWnd);
             return 0;
         case WM_DESTROY:
+            utilities.onPagesChanged = nullptr;
             utilities.CloseUtility();
             StandIn::SetCompleteRedrawHandler(nullptr, nullptr);
             StandIn::SetMainWindow(nullptr, nullptr);

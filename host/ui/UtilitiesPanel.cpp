@@ -6,6 +6,15 @@
 #include "StandIn.h"
 #include "UiText.h"
 
+namespace {
+
+// The template's width and the pages' margins, in dialog units.
+const int PANEL_WIDTH = 118;
+const int PAGE_MARGIN_X = 5;
+const int PAGE_MARGIN_Y = 4;
+
+}  // namespace
+
 HWND UtilitiesPanel::Create(HWND parent) { return CreatePanel(parent, IDD_UTILITIES); }
 
 void UtilitiesPanel::Fill() {
@@ -37,6 +46,7 @@ void UtilitiesPanel::Open(int i) {
     SendDlgItemMessageA(hWnd, IDC_UTILITY_LIST, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
     utility->BeginEditParams(GetCOREInterface(), this);
     LayoutPages();
+    if (onPagesChanged) onPagesChanged();
 }
 
 void UtilitiesPanel::CloseUtility() {
@@ -48,10 +58,25 @@ void UtilitiesPanel::CloseUtility() {
     utility->DeleteThis();
     ScrollTo(0);
     LayoutPages();
+    if (onPagesChanged) onPagesChanged();
+}
+
+int UtilitiesPanel::Width() const {
+    RECT r = {0, 0, PANEL_WIDTH, 0};
+    MapDialogRect(hWnd, &r);
+    RECT margin = {PAGE_MARGIN_X, 0, 0, 0};
+    MapDialogRect(hWnd, &margin);
+    int width = r.right;
+    for (int i = 0; i < StandIn::NumRollupPages(); ++i) {
+        RECT page = {};
+        GetWindowRect(StandIn::RollupPage(i), &page);
+        width = std::max(width, static_cast<int>(2 * margin.left + (page.right - page.left)));
+    }
+    return width + GetSystemMetrics(SM_CXVSCROLL);
 }
 
 void UtilitiesPanel::LayoutPages() {
-    RECT margin = {5, 4, 0, 0};
+    RECT margin = {PAGE_MARGIN_X, PAGE_MARGIN_Y, 0, 0};
     MapDialogRect(hWnd, &margin);
     RECT buttons = {};
     GetWindowRect(GetDlgItem(hWnd, IDC_CLOSE_UTILITY), &buttons);

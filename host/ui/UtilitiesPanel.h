@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
 #include "ChildDialog.h"
@@ -30,6 +31,12 @@ public:
     // Puts the open utility's pages below the buttons, one under the other,
     // where the panel is scrolled to.
     void LayoutPages();
+    // The width the panel needs: its template's, or more for wider pages (a
+    // Japanese page is), with the scroll bar.
+    int Width() const;
+
+    // Called once a utility's pages have come or gone.
+    std::function<void()> onPagesChanged;
 
 private:
     bool Message(UINT msg, WPARAM wParam, LPARAM lParam) override;

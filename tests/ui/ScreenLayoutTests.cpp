@@ -36,8 +36,9 @@ bool Inside(const RECT& inner, const RECT& outer) {
            inner.bottom <= outer.bottom;
 }
 
-// The page's controls, each whole inside the Utilities panel that holds the
-// page and inside the main window's picture.
+// The page as wide as it is inside the Utilities panel that holds it (it
+// scrolls up and down), and its controls each whole inside the panel and the
+// main window's picture.
 void ExpectPageShownWhole(const std::string& where, const Shot& shot) {
     HWND panel = GetParent(shot.page);
     RECT client = {};
@@ -45,6 +46,11 @@ void ExpectPageShownWhole(const std::string& where, const Shot& shot) {
     MapWindowPoints(panel, nullptr, reinterpret_cast<POINT*>(&client), 2);
     RECT main = {};
     GetWindowRect(shot.window, &main);
+    RECT page = {};
+    GetWindowRect(shot.page, &page);
+    EXPECT_TRUE(page.left >= client.left && page.right <= client.right)
+        << where << "the page (" << page.left << " to " << page.right
+        << ") is cut off by the Utilities panel (" << client.left << " to " << client.right << ")";
     for (HWND c = GetWindow(shot.page, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
         RECT r = {};
         GetWindowRect(c, &r);
