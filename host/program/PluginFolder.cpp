@@ -72,10 +72,11 @@ bool PluginFolder::LoadModule(const std::string& path, ULONG hostVersion,
     return true;
 }
 
-std::string DefaultPluginFolder() {
+std::string ProgramFolder() {
     char exe[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, exe, sizeof exe);
     std::string dir(exe);
-    dir.erase(dir.find_last_of("\\/") + 1);
-    return dir + "plugins";
+    return dir.substr(0, dir.find_last_of("\\/"));
 }
+
+std::string DefaultPluginFolder() { return ProgramFolder() + "\\plugins"; }

@@ -40,5 +40,7 @@ private:
     std::vector<std::string> names;
 };
 
+// The folder that holds the running program (no separator at the end).
+std::string ProgramFolder();
 // The folder "plugins" beside the program.
 std::string DefaultPluginFolder();

@@ -315,12 +315,8 @@ const std::vector<std::string>& ShotNames() {
 
 std::string EditionModulePath(const std::string& edition) {
     if (edition.empty() || edition == "en") return std::string();
-    char exe[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, exe, sizeof exe);
-    std::string dir(exe);
-    dir.erase(dir.find_last_of("\\/") + 1);
-    return dir + "modules\\" + std::to_string(VRN3_SDK_GENERATION) + "\\" + edition + "\\" +
-           kConverterModule;
+    return ProgramFolder() + "\\modules\\" + std::to_string(VRN3_SDK_GENERATION) + "\\" + edition +
+           "\\" + kConverterModule;
 }
 
 bool RunShots(const ShotSetup& setup, const std::function<void(const Shot&)>& shown,

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FileText.h"
 #include "IVrn3Converter.h"
 #include "PluginFolder.h"
 #include "StandIn.h"
@@ -27,15 +28,6 @@ struct HostRun {
     std::string out;
     std::string err;
 };
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-void WriteAll(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 bool Exists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -57,13 +49,6 @@ void RemoveTree(const std::string& dir) {
         FindClose(search);
     }
     RemoveDirectoryA(dir.c_str());
-}
-
-std::string BinDir() {
-    char exe[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, exe, sizeof exe);
-    std::string dir(exe);
-    return dir.substr(0, dir.find_last_of("\\/"));
 }
 
 // Wine shows the Linux file system as drive Z:.
@@ -93,7 +78,7 @@ protected:
     // Runs vrn3host.exe with args (already quoted where needed).
     HostRun Host(const std::string& args) {
         HostRun run;
-        std::string command = "\"" + BinDir() + "\\vrn3host.exe\" " + args;
+        std::string command = "\"" + ProgramFolder() + "\\vrn3host.exe\" " + args;
         RunCommandLine(command, run);
         return run;
     }
@@ -103,7 +88,7 @@ protected:
         std::string dir = Path("plugins");
         CreateDirectoryA(dir.c_str(), nullptr);
         WIN32_FIND_DATAA found;
-        std::string from = BinDir() + "\\plugins";
+        std::string from = ProgramFolder() + "\\plugins";
         HANDLE search = FindFirstFileA((from + "\\*").c_str(), &found);
         EXPECT_NE(search, INVALID_HANDLE_VALUE);
         do {
@@ -123,7 +108,7 @@ protected:
         static int published = -1;
         if (published < 0) {
             CStr error;
-            std::string module = BinDir() + "\\plugins\\Varnel3_Converter.dlu";
+            std::string module = ProgramFolder() + "\\plugins\\Varnel3_Converter.dlu";
             HMODULE m = StandIn::LoadPluginModule(
                 module.c_str(), StandIn::LibVersionOfGeneration(VRN3_SDK_GENERATION), error);
             published = m && GetCOREInterface(VRN3_CONVERTER_INTERFACE) ? 1 : 0;
@@ -318,7 +303,7 @@ TEST_F(HostProgram, ScreenshotWithoutAScreenFailsAndWritesNoPicture) {
 
 TEST(PluginFolderLoad, LeavesOutModulesByNameAndLoadsOneMoreByPath) {
     const ULONG version = StandIn::LibVersionOfGeneration(VRN3_SDK_GENERATION);
-    const std::string plugins = BinDir() + "\\plugins";
+    const std::string plugins = ProgramFolder() + "\\plugins";
     {
         PluginFolder folder;
         std::vector<std::string> refused;
@@ -339,8 +324,8 @@ TEST(PluginFolderLoad, LeavesOutModulesByNameAndLoadsOneMoreByPath) {
 
         EXPECT_TRUE(folder.LoadModule(plugins + "\\Varnel3.dlt", version, refused));
         EXPECT_EQ(folder.Loaded().back(), "Varnel3.dlt");
-        const std::string other = BinDir() + "\\modules\\" + std::to_string(OtherGeneration()) +
-                                  "\\Varnel3_Converter.dlu";
+        const std::string other = ProgramFolder() + "\\modules\\" +
+                                  std::to_string(OtherGeneration()) + "\\Varnel3_Converter.dlu";
         EXPECT_FALSE(folder.LoadModule(other, version, refused));
         ASSERT_EQ(refused.size(), 1u);
         EXPECT_TRUE(Has(refused[0], "not loaded"));
@@ -352,8 +337,8 @@ TEST(PluginFolderLoad, LeavesOutModulesByNameAndLoadsOneMoreByPath) {
 
 TEST_F(HostProgram, ModuleOfAnotherGenerationIsRefusedAndTheRestLoad) {
     std::string plugins = PluginsWithout({"Varnel3_Converter.dlu"});
-    std::string other =
-        BinDir() + "\\modules\\" + std::to_string(OtherGeneration()) + "\\Varnel3_Converter.dlu";
+    std::string other = ProgramFolder() + "\\modules\\" + std::to_string(OtherGeneration()) +
+                        "\\Varnel3_Converter.dlu";
     ASSERT_TRUE(CopyFileA(other.c_str(), (plugins + "\\Varnel3_Converter.dlu").c_str(), FALSE));
 
     HostRun r = Host("--plugins \"" + plugins + "\" info \"" + SAMPLE + "\"");

@@ -15,6 +15,7 @@
 
 #include "Commands.h"
 #include "DialogDriver.h"
+#include "FileText.h"
 #include "HostResource.h"
 #include "HostTest.h"
 #include "IVrn3Converter.h"
@@ -27,22 +28,6 @@
 #include "resource.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-void WriteAll(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string BinDir() {
-    char exe[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, exe, sizeof exe);
-    std::string dir(exe);
-    return dir.substr(0, dir.find_last_of("\\/"));
-}
 
 // A Windows path (drive Z: is Wine's view of the Linux file system).
 std::string WinPath(const std::string& unixPath) {
@@ -97,7 +82,7 @@ protected:
         RegisterShaders();
         std::vector<std::string> refused;
         std::string error;
-        ASSERT_TRUE(plugins.Load(BinDir() + "\\plugins",
+        ASSERT_TRUE(plugins.Load(ProgramFolder() + "\\plugins",
                                  StandIn::LibVersionOfGeneration(VRN3_SDK_GENERATION), refused,
                                  error))
             << error;

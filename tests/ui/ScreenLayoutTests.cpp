@@ -15,6 +15,7 @@
 
 #include "Commands.h"
 #include "FaultyLayout.h"
+#include "FileText.h"
 #include "ScreenCapture.h"
 #include "ScreenLayoutCheck.h"
 #include "ShotScenes.h"
@@ -115,11 +116,6 @@ TEST(ScreenLayout, JapanesePanelsAndDialogs) {
     ASSERT_EQ(GetACP(), 932u) << "the Japanese edition is shown on a Japanese system "
                                  "(run with the locale ja_JP.UTF-8)";
     CheckEdition("ja", "MS UI Gothic", {0, 0});
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
 uint32_t BigEndian(const std::string& s, size_t at) {
